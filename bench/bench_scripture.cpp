@@ -1,0 +1,99 @@
+// Sarvinel benchmarks — loading the testaments and the lookups made in them.
+// Runs on the full Bible text of the build's program folder; report medians with
+//   bench_scripture --benchmark_repetitions=15 --benchmark_report_aggregates_only=true
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstring>
+
+#include "common/PastaPrograma.h"
+#include "scripture/FrmBib.h"
+
+namespace {
+
+long rssKiB(const char *field)
+{
+    FILE *f = std::fopen("/proc/self/status", "r");
+    if (!f)
+        return -1;
+    char line[256];
+    long value = -1;
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::strncmp(line, field, std::strlen(field)) == 0)
+            value = std::atol(line + std::strlen(field));
+    }
+    std::fclose(f);
+    return value;
+}
+
+FrmBib &loaded()
+{
+    static bool once = [] {
+        PastaPrograma::Define(QStringLiteral(PROGRAM_DIR));
+        FrmBib::instance().Carrega();
+        return true;
+    }();
+    Q_UNUSED(once)
+    return FrmBib::instance();
+}
+
+void LoadBothTexts(benchmark::State &state)
+{
+    PastaPrograma::Define(QStringLiteral(PROGRAM_DIR));
+    for (auto _ : state) {
+        FrmBib bib;
+        bib.Carrega();
+        benchmark::DoNotOptimize(bib.RichNovo.Length());
+    }
+}
+BENCHMARK(LoadBothTexts)->Unit(benchmark::kMillisecond);
+
+void OpenMalaquias4(benchmark::State &state)
+{
+    TestamentText &doc = loaded().RichVelho;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(doc.ChapterBody(39, 4));
+}
+BENCHMARK(OpenMalaquias4)->Unit(benchmark::kMicrosecond);
+
+void OpenApocalipse22(benchmark::State &state)
+{
+    TestamentText &doc = loaded().RichNovo;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(doc.ChapterBody(66, 22));
+}
+BENCHMARK(OpenApocalipse22)->Unit(benchmark::kMicrosecond);
+
+// A rare word near the end of the Old Testament, and one that is not there at all: both scan
+// from 0 through (almost) all of it, case-insensitively and whole-word.
+void FindRareWordWholeText(benchmark::State &state)
+{
+    TestamentText &doc = loaded().RichVelho;
+    const QString word = state.range(0) ? QStringLiteral("zorobabel") : QStringLiteral("xilofone");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(doc.Find(word, 0, TextSearch::PalavraInteira));
+}
+BENCHMARK(FindRareWordWholeText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void MemoryOfLoadedTexts(benchmark::State &state)
+{
+    PastaPrograma::Define(QStringLiteral(PROGRAM_DIR));
+    const double files = QFileInfo(QStringLiteral(PROGRAM_DIR "/Velho.txt")).size() +
+                         QFileInfo(QStringLiteral(PROGRAM_DIR "/Novo.txt")).size();
+    for (auto _ : state) {
+        const long before = rssKiB("VmRSS:");
+        auto *bib = new FrmBib;
+        bib->Carrega();
+        const long after = rssKiB("VmRSS:");
+        state.counters["rss_growth_x_file_size"] = (after - before) * 1024.0 / files;
+        delete bib;
+    }
+}
+BENCHMARK(MemoryOfLoadedTexts)->Iterations(1);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,70 @@
+// Sarvinel — the program folder and the data files beside the program.
+#include "common/PastaPrograma.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+QString &definida()
+{
+    static QString folder;
+    return folder;
+}
+bool &foiDefinida()
+{
+    static bool set = false;
+    return set;
+}
+} // namespace
+
+namespace PastaPrograma {
+
+QString SemSeparadorFinal(const QString &folder)
+{
+    QString f = folder;
+    while (f.endsWith(u'/') || f.endsWith(u'\\'))
+        f.chop(1);
+    return f;
+}
+
+QString Caminho()
+{
+    if (foiDefinida())
+        return definida();
+    return SemSeparadorFinal(QCoreApplication::applicationDirPath());
+}
+
+void Define(const QString &folder)
+{
+    definida() = SemSeparadorFinal(folder);
+    foiDefinida() = true;
+}
+
+QString ResolveSemCaixa(const QString &folder, const QString &relative)
+{
+    QString path = folder;
+    const QStringList parts = QString(relative).replace(u'\\', u'/').split(u'/', Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        QString next = path + u'/' + part;
+        if (!QFileInfo::exists(next)) {
+            const QDir dir(path.isEmpty() ? QStringLiteral("/") : path);
+            const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+            for (const QString &entry : entries) {
+                if (entry.compare(part, Qt::CaseInsensitive) == 0) {
+                    next = path + u'/' + entry;
+                    break;
+                }
+            }
+        }
+        path = next;
+    }
+    return path;
+}
+
+QString Arquivo(const QString &name)
+{
+    return ResolveSemCaixa(Caminho(), name);
+}
+
+} // namespace PastaPrograma

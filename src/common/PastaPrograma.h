@@ -1,0 +1,25 @@
+// Sarvinel — the program folder and the data files beside the program.
+#pragma once
+
+#include <QString>
+
+namespace PastaPrograma {
+
+// The folder of the program file without a trailing separator ("/" becomes "", so that
+// folder + "/Velho.txt" is always a valid path).
+QString Caminho();
+// Tests and the command-line tool may point the program at another folder.
+void Define(const QString &folder);
+// Strips the trailing separators of a folder text.
+QString SemSeparadorFinal(const QString &folder);
+
+// The path of a program-folder file given as the data files are named, with a leading
+// backslash ("\Velho.txt", "\Dados\config.dat"). Each component is matched without regard to
+// letter case, as the names are spelt both ways; a file that does not exist yet keeps the
+// given spelling for the missing components.
+QString Arquivo(const QString &name);
+
+// The same case-insensitive lookup under any folder.
+QString ResolveSemCaixa(const QString &folder, const QString &relative);
+
+} // namespace PastaPrograma

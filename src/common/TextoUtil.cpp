@@ -1,0 +1,28 @@
+// Sarvinel — small text routines shared by every window.
+#include "common/TextoUtil.h"
+
+QString PegaCampo(const QString &text, const QString &separator, int n)
+{
+    if (n < 1)
+        return QString();
+    if (separator.isEmpty())
+        return n == 1 ? text : QString();
+    qsizetype begin = text.startsWith(separator) ? separator.size() : 0;
+    for (int field = 1;; ++field) {
+        const qsizetype sep = text.indexOf(separator, begin);
+        const qsizetype end = sep < 0 ? text.size() : sep;
+        if (field == n)
+            return begin <= end ? text.mid(begin, end - begin) : QString();
+        if (sep < 0 || sep + separator.size() >= text.size())
+            return QString();
+        begin = sep + separator.size();
+    }
+}
+
+QString TrocaTexto(const QString &text, const QString &find, const QString &replacement)
+{
+    if (find.isEmpty())
+        return text;
+    QString out = text;
+    return out.replace(find, replacement, Qt::CaseSensitive);
+}

@@ -1,0 +1,12 @@
+// Sarvinel — small text routines shared by every window.
+#pragma once
+
+#include <QString>
+
+// The n-th field (from 1) of \a text split at \a separator. The text is read as if it began
+// and ended with the separator, so a leading or trailing separator makes no empty field.
+// Empty when the field is empty or does not exist.
+QString PegaCampo(const QString &text, const QString &separator, int n);
+
+// Every occurrence of \a find replaced, scanning from the left.
+QString TrocaTexto(const QString &text, const QString &find, const QString &replacement);

@@ -1,0 +1,20 @@
+// Sarvinel — the two testaments, loaded once at start and only searched afterwards.
+#pragma once
+
+#include "scripture/BookTable.h"
+#include "scripture/TestamentText.h"
+
+class FrmBib
+{
+public:
+    static FrmBib &instance();
+
+    TestamentText RichVelho;
+    TestamentText RichNovo;
+
+    TestamentText &Documento(Testamento t) { return t == Testamento::Velho ? RichVelho : RichNovo; }
+    TestamentText &DocumentoDoLivro(int ordinal) { return Documento(BookTable::TestamentoDe(ordinal)); }
+
+    // Loads "\Velho.txt" and "\Novo.txt" of the program folder; a missing text stays empty.
+    void Carrega();
+};

@@ -1,0 +1,103 @@
+// Sarvinel tests — the terminal front, run as a user would run it.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/Cp1252.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+struct Result {
+    int status;
+    QString out;
+    QString err;
+};
+
+Result run(const QStringList &args)
+{
+    QProcess p;
+    p.start(TestSupport::programDir() + QStringLiteral("/sarvinel-cli"), args);
+    if (!p.waitForFinished(30000))
+        return {-1, {}, {}};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestSupport::writeFile(m_dir.path() + QStringLiteral("/Velho.txt"),
+                               TestSupport::cp1252(QStringLiteral(">GÊNESIS [1]\r\n1 No princípio.\r\n2 E a terra.\r\n"
+                                                                  ">I SAMUEL [3]\r\n1 E o jovem Samuel.\r\n>\r\n")));
+    }
+
+    void corpo_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("display name") << QStringList{"corpo", "Gênesis", "1"} << "\n1 No princípio.\n2 E a terra.\n";
+        QTest::newRow("any case") << QStringList{"corpo", "GÊNESIS", "1"} << "\n1 No princípio.\n2 E a terra.\n";
+        QTest::newRow("abbreviation") << QStringList{"corpo", "gn", "1"} << "\n1 No princípio.\n2 E a terra.\n";
+        QTest::newRow("two words") << QStringList{"corpo", "i", "samuel", "3"} << "\n1 E o jovem Samuel.\n";
+        QTest::newRow("one argument") << QStringList{"corpo", "I Samuel", "3"} << "\n1 E o jovem Samuel.\n";
+    }
+    void corpo()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, expected);
+        const Result r = run(QStringList{"--pasta", m_dir.path()} + args);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, expected);
+    }
+
+    void errors_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown book") << QStringList{"corpo", "Genesis", "1"} << 1 << "Livro não encontrado: Genesis\n";
+        QTest::newRow("missing chapter") << QStringList{"corpo", "Gn", "2"} << 1 << "Capítulo não encontrado: Gênesis 2\n";
+        QTest::newRow("book of the missing testament") << QStringList{"corpo", "Mateus", "1"} << 1 << "Capítulo não encontrado: Mateus 1\n";
+    }
+    void errors()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        const Result r = run(QStringList{"--pasta", m_dir.path()} + args);
+        QCOMPARE(r.status, status);
+        QCOMPARE(r.err, message);
+        QCOMPARE(r.out, QString());
+    }
+
+    void help()
+    {
+        const Result r = run({"--help"});
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.out.contains(QLatin1String("corpo LIVRO CAP")));
+        QCOMPARE(run({"nada"}).status, 2);
+    }
+
+    void fullTextChapter()
+    {
+        if (!TestSupport::hasFullText())
+            QSKIP("the build has no Bible text");
+        const Result r = run({"corpo", "Apocalipse", "22"});
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.out.startsWith(QStringLiteral("\n1 ")));
+        QVERIFY(r.out.endsWith(QStringLiteral("com todos.\n")));
+        QVERIFY(!r.out.contains(u'\r'));
+        QCOMPARE(run({"corpo", "Salmos", "151"}).status, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"

@@ -1,0 +1,192 @@
+// Sarvinel tests — the small shared routines.
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/Aleatorio.h"
+#include "common/Cp1252.h"
+#include "common/Embaralha.h"
+#include "common/PastaPrograma.h"
+#include "common/PtCase.h"
+#include "common/TextoUtil.h"
+#include "support/TestSupport.h"
+
+class TestCommon : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void pegaCampo_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("sep");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("middle") << "a,b,c" << "," << 2 << "b";
+        QTest::newRow("last") << "a,b,c" << "," << 3 << "c";
+        QTest::newRow("beyond") << "a,b,c" << "," << 4 << "";
+        QTest::newRow("leading separator makes no field") << ",a,b" << "," << 1 << "a";
+        QTest::newRow("trailing separator makes no field") << "1,2," << "," << 3 << "";
+        QTest::newRow("empty field inside") << "a,,b" << "," << 2 << "";
+        QTest::newRow("after empty field") << "a,,b" << "," << 3 << "b";
+        QTest::newRow("multi-char separator") << "um::dois::três" << "::" << 3 << "três";
+        QTest::newRow("no separator in text") << "palavra" << "#" << 1 << "palavra";
+        QTest::newRow("zero") << "a,b" << "," << 0 << "";
+        QTest::newRow("empty text") << "" << "," << 1 << "";
+        QTest::newRow("only separator") << "," << "," << 1 << "";
+    }
+    void pegaCampo()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, sep);
+        QFETCH(int, n);
+        QFETCH(QString, expected);
+        QCOMPARE(PegaCampo(text, sep, n), expected);
+    }
+
+    void trocaTexto_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QString>("repl");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("blanks in a query") << "I Samuel 3" << " " << "%20" << "I%20Samuel%20" "3";
+        QTest::newRow("drop blanks") << "CANTARES DE SALOMÃO 2" << " " << "" << "CANTARESDESALOMÃO2";
+        QTest::newRow("left to right, no rescan") << "aaa" << "aa" << "a" << "aa";
+        QTest::newRow("replacement holds find") << "ab" << "a" << "aa" << "aab";
+        QTest::newRow("empty find") << "abc" << "" << "x" << "abc";
+    }
+    void trocaTexto()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, find);
+        QFETCH(QString, repl);
+        QFETCH(QString, expected);
+        QCOMPARE(TrocaTexto(text, find, repl), expected);
+    }
+
+    void cp1252RoundTripsEveryByte()
+    {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all.append(char(b));
+        const QString decoded = Cp1252::decode(all);
+        QCOMPARE(decoded.size(), 256);
+        bool ok = false;
+        QCOMPARE(Cp1252::encode(decoded, &ok), all);
+        QVERIFY(ok);
+        QCOMPARE(decoded[0x80], QChar(0x20AC));
+        QCOMPARE(decoded[0xE7], QChar(u'ç'));
+        QCOMPARE(decoded[0x93], QChar(0x201C));
+    }
+    void cp1252ReportsMissingCharacters()
+    {
+        bool ok = true;
+        QCOMPARE(Cp1252::encode(QStringLiteral("a\u05D0b"), &ok), QByteArray("a?b"));
+        QVERIFY(!ok);
+        QCOMPARE(Cp1252::encodeChar(QChar(0x2014)), 0x97);
+    }
+
+    void embaralhaRoundTrip()
+    {
+        QByteArray all;
+        for (int b = 0; b < 255; ++b)
+            all.append(char(b));
+        const QByteArray scrambled = Embaralha(all);
+        QCOMPARE(scrambled.size(), all.size());
+        QCOMPARE(Desembaralha(scrambled), all);
+        QVERIFY(scrambled != all);
+    }
+    void embaralhaShiftRule()
+    {
+        const int K = EmbaralhaDeslocamento;
+        QCOMPARE(uchar(Embaralha(QByteArray(1, char(65)))[0]), uchar(65 + K));
+        QCOMPARE(uchar(Embaralha(QByteArray(1, char(254)))[0]), uchar(254 + K - 255));
+        QCOMPARE(uchar(Desembaralha(QByteArray(1, char(1)))[0]), uchar(1 - K + 255));
+    }
+    void embaralhaForbiddenCharacters()
+    {
+        // Exactly the codes that would come back as a line end, or not come back at all.
+        for (int b = 0; b < 256; ++b) {
+            const QByteArray one(1, char(b));
+            const uchar s = uchar(Embaralha(one)[0]);
+            const bool breaksLine = s == 10 || s == 13;
+            const bool lost = Desembaralha(Embaralha(one)) != one;
+            QCOMPARE(PodeEmbaralhar(one), !breaksLine && !lost);
+        }
+        QVERIFY(PodeEmbaralhar(TestSupport::cp1252(QStringLiteral("Gênesis, Êxodo — “Ação” çãõ"))));
+    }
+
+    void ptCase()
+    {
+        QCOMPARE(PtCase::upper(QStringLiteral("lamentações de jeremias")),
+                 QStringLiteral("LAMENTAÇÕES DE JEREMIAS"));
+        QCOMPARE(PtCase::lower(QStringLiteral("ÊXODO ÂÕÇ")), QStringLiteral("êxodo âõç"));
+        // Character by character: the length never changes.
+        QCOMPARE(PtCase::upper(QStringLiteral("straße")).size(), 6);
+    }
+
+    void aleatorioRange_data()
+    {
+        QTest::addColumn<double>("u");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("zero gives 1") << 0.0 << 10 << 1;
+        QTest::newRow("just below one gives n") << 0.9999999 << 10 << 10;
+        QTest::newRow("middle") << 0.5 << 10 << 6;
+        QTest::newRow("n of one") << 0.7 << 1 << 1;
+    }
+    void aleatorioRange()
+    {
+        QFETCH(double, u);
+        QFETCH(int, n);
+        QFETCH(int, expected);
+        Aleatorio::DefineFonte([u] { return u; });
+        QCOMPARE(Aleatorio::DeUmA(n), expected);
+        Aleatorio::DefineFonte({});
+    }
+    void aleatorioUniform()
+    {
+        Aleatorio::Semeia();
+        int counts[6] = {};
+        for (int i = 0; i < 6000; ++i) {
+            const int r = Aleatorio::DeUmA(6);
+            QVERIFY(r >= 1 && r <= 6);
+            ++counts[r - 1];
+        }
+        for (int c : counts)
+            QVERIFY2(c > 800 && c < 1200, "the draws are not uniform");
+    }
+
+    void programFolder_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("root") << "/" << "";
+        QTest::newRow("trailing") << "/opt/sarvinel/" << "/opt/sarvinel";
+        QTest::newRow("plain") << "/opt/sarvinel" << "/opt/sarvinel";
+    }
+    void programFolder()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, expected);
+        QCOMPARE(PastaPrograma::SemSeparadorFinal(folder), expected);
+        QCOMPARE(PastaPrograma::SemSeparadorFinal(folder) + QStringLiteral("/Velho.txt"),
+                 expected + QStringLiteral("/Velho.txt"));
+    }
+    void programFolderFilesIgnoreCase()
+    {
+        QTemporaryDir dir;
+        TestSupport::writeFile(dir.path() + QStringLiteral("/Titulos.dat"), "x");
+        TestSupport::writeFile(dir.path() + QStringLiteral("/Dados/Config.dat"), "y");
+        PastaPrograma::Define(dir.path() + u'/');
+        QCOMPARE(PastaPrograma::Caminho(), dir.path());
+        QCOMPARE(PastaPrograma::Arquivo(QStringLiteral("\\titulos.dat")), dir.path() + QStringLiteral("/Titulos.dat"));
+        QCOMPARE(PastaPrograma::Arquivo(QStringLiteral("\\dados\\config.dat")),
+                 dir.path() + QStringLiteral("/Dados/Config.dat"));
+        // A file still to be created keeps the spelling it was given.
+        QCOMPARE(PastaPrograma::Arquivo(QStringLiteral("\\Novo.ini")), dir.path() + QStringLiteral("/Novo.ini"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommon)
+#include "tst_common.moc"

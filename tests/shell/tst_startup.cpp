@@ -1,0 +1,104 @@
+// Sarvinel tests — starting the program: splash window, texts, saved font size.
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "common/Globais.h"
+#include "common/PastaPrograma.h"
+#include "scripture/FrmBib.h"
+#include "shell/clsRegistryAccess.h"
+#include "shell/windows/Apresenta.h"
+#include "shell/windows/Principal.h"
+#include "support/TestSupport.h"
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_folder;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestSupport::requireIsolatedHome();
+        Apresenta::EsperaMs = 50;
+    }
+    void init()
+    {
+        QFile::remove(clsRegistryAccess::ArquivoDaRaiz(clsRegistryAccess::Raiz::CurrentUser));
+        PastaPrograma::Define(m_folder.path());
+    }
+
+    void splashShowsVersionAndTranslation()
+    {
+        TestSupport::writeFile(m_folder.path() + QStringLiteral("/version.ini"),
+                               TestSupport::cp1252(QStringLiteral("[texto]\r\nversaoDesc=Bíblia Livre (BLIVRE)\r\n")));
+        Apresenta splash;
+        QCOMPARE(splash.Label5->text(), QStringLiteral("Versão 3.8.3"));
+        QCOMPARE(splash.Label7->text(), QStringLiteral("Bíblia Livre (BLIVRE)"));
+        QVERIFY(!splash.Label2->text().isEmpty());
+        QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(splash.size(), QSize(701, 241));
+        QFile::remove(m_folder.path() + QStringLiteral("/version.ini"));
+    }
+
+    void startsWithBothTextsMissing()
+    {
+        FrmBib::instance().RichVelho.SetText(QStringLiteral("resto de outro teste"));
+        Principal principal;
+        QElapsedTimer clock;
+        clock.start();
+        principal.Load();
+        QVERIFY(clock.elapsed() >= Apresenta::EsperaMs);
+        QVERIFY(FrmBib::instance().RichVelho.IsEmpty());
+        QVERIFY(FrmBib::instance().RichNovo.IsEmpty());
+        QVERIFY(QFileInfo(m_folder.path() + QStringLiteral("/temp")).isDir());
+        QCOMPARE(int(Globais::TamanhoFonte), 13);
+
+        bool activated = false;
+        connect(&principal, &Principal::PrimeiraAtivacao, [&] { activated = true; });
+        principal.show();
+        principal.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&principal));
+        QTRY_VERIFY(activated);
+        QCOMPARE(principal.windowTitle(), QStringLiteral("Radudo Sagrada"));
+        QVERIFY(principal.MdiArea());
+    }
+
+    void startsWithBothTexts()
+    {
+        if (!TestSupport::hasFullText())
+            QSKIP("the build has no Bible text");
+        PastaPrograma::Define(TestSupport::programDir());
+        clsRegistryAccess().WriteString(ChaveAplicacao(), QStringLiteral("FB"), QStringLiteral("25aa"));
+        Principal principal;
+        principal.Load();
+        QVERIFY(FrmBib::instance().RichVelho.Length() > 1000000);
+        QVERIFY(FrmBib::instance().RichNovo.ChapterBody(66, 22).contains(QStringLiteral("Jesus")));
+        QCOMPARE(int(Globais::TamanhoFonte), 25);
+
+        // Closing the frame stores the size back.
+        Globais::TamanhoFonte = 30;
+        principal.show();
+        QVERIFY(principal.close());
+        QCOMPARE(clsRegistryAccess().ReadString(ChaveAplicacao(), QStringLiteral("FB"), QString()),
+                 QStringLiteral("30aa"));
+    }
+
+    void splashPaintsBeforeLoading()
+    {
+        // The texts load after the window is on screen, and it closes by itself.
+        Apresenta splash;
+        bool visibleWhileLoading = false;
+        QTimer::singleShot(0, &splash, [&] { visibleWhileLoading = splash.isVisible(); });
+        QCOMPARE(splash.exec(), int(QDialog::Accepted));
+        QVERIFY(visibleWhileLoading);
+        QCOMPARE(splash.windowTitle(), QStringLiteral("Sarvinel"));
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

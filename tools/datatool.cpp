@@ -1,0 +1,53 @@
+// Sarvinel — build-time compiler of the data files we write (sources in UTF-8 under data/)
+// into the program folder's Windows-1252 files.
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include "common/Cp1252.h"
+
+namespace {
+
+int falha(const QString &message)
+{
+    QTextStream(stderr) << "sarvinel-datatool: " << message << '\n';
+    return 1;
+}
+
+// UTF-8 with LF (or CR LF) in, Windows-1252 with CR LF out; a character the code page lacks
+// stops the build rather than turning into '?'.
+int texto(const QString &in, const QString &out)
+{
+    QFile src(in);
+    if (!src.open(QIODevice::ReadOnly))
+        return falha(QStringLiteral("não foi possível ler ") + in);
+    QString text = QString::fromUtf8(src.readAll());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\n', QStringLiteral("\r\n"));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (Cp1252::encodeChar(text[i]) < 0) {
+            const int line = int(text.left(i).count(u'\n')) + 1;
+            return falha(QStringLiteral("%1:%2: caractere fora do Windows-1252: U+%3")
+                             .arg(in)
+                             .arg(line)
+                             .arg(text[i].unicode(), 4, 16, QLatin1Char('0')));
+        }
+    }
+    QSaveFile dst(out);
+    if (!dst.open(QIODevice::WriteOnly))
+        return falha(QStringLiteral("não foi possível escrever ") + out);
+    dst.write(Cp1252::encode(text));
+    return dst.commit() ? 0 : falha(QStringLiteral("não foi possível gravar ") + out);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() == 3 && args[0] == QLatin1String("texto"))
+        return texto(args[1], args[2]);
+    return falha(QStringLiteral("uso: sarvinel-datatool texto ENTRADA SAIDA"));
+}
