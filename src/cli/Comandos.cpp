@@ -4,6 +4,9 @@
 #include "common/PastaPrograma.h"
 #include "scripture/BookTable.h"
 #include "scripture/FrmBib.h"
+#include "shell/StyledText.h"
+
+#include <QFile>
 
 namespace {
 
@@ -13,6 +16,7 @@ const char *const kAjuda =
     "Comandos:\n"
     "  corpo LIVRO CAP   mostra o texto do capítulo CAP de LIVRO, como o programa o recorta\n"
     "                    (LIVRO: nome do livro, em qualquer caixa, ou abreviatura; ex.: \"I Samuel\", Gn)\n"
+    "  rtf ARQUIVO       mostra o texto simples de um arquivo RTF (anotações, arquivos do editor)\n"
     "  --help            mostra esta ajuda\n"
     "\n"
     "Opções:\n"
@@ -61,6 +65,29 @@ int corpo(const QStringList &args, QTextStream &out, QTextStream &err)
     return 0;
 }
 
+int rtf(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    if (args.size() != 1) {
+        err << "Uso: sarvinel-cli rtf ARQUIVO\n";
+        return 2;
+    }
+    QFile file(args.first());
+    if (!file.open(QIODevice::ReadOnly)) {
+        err << "Não foi possível ler o arquivo: " << args.first() << '\n';
+        return 1;
+    }
+    StyledText text;
+    if (!text.SetTextRTF(file.readAll())) {
+        err << "O arquivo não está no formato RTF: " << args.first() << '\n';
+        return 1;
+    }
+    QString plain = paraTerminal(text.Text());
+    if (!plain.isEmpty() && !plain.endsWith(u'\n'))
+        plain += u'\n';
+    out << plain;
+    return 0;
+}
+
 } // namespace
 
 int ExecutaComando(const QStringList &argsIn, QTextStream &out, QTextStream &err)
@@ -77,6 +104,8 @@ int ExecutaComando(const QStringList &argsIn, QTextStream &out, QTextStream &err
     const QString comando = args.takeFirst();
     if (comando == QLatin1String("corpo"))
         return corpo(args, out, err);
+    if (comando == QLatin1String("rtf"))
+        return rtf(args, out, err);
     err << "Comando desconhecido: " << comando << "\n\n" << kAjuda;
     return 2;
 }

@@ -31,6 +31,12 @@ QString ComSeparador(const QString &folder)
     return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
+QString PastaDoSistema()
+{
+    return ComSeparador(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                        QStringLiteral("/Tavolen"));
+}
+
 QString PastaEspecial(PastaSistema id)
 {
     QString path;

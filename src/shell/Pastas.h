@@ -18,5 +18,8 @@ QString PastaDocumentos();
 // folder; the user's documents folder; the program folder.
 QString PastaAudio();
 
+// The program's own settings folder (where system-wide markers of the program live).
+QString PastaDoSistema();
+
 // Appends the separator unless present.
 QString ComSeparador(const QString &folder);

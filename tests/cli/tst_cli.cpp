@@ -86,6 +86,19 @@ private Q_SLOTS:
         QCOMPARE(run({"nada"}).status, 2);
     }
 
+    void rtfPlainText()
+    {
+        const QString rtf = m_dir.path() + QStringLiteral("/nota.rtf");
+        TestSupport::writeFile(rtf, "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\f0 Cora\\'e7\\'e3o \\b forte\\b0\\par "
+                                    "segunda \\u8212? fim}");
+        const Result r = run({QStringLiteral("rtf"), rtf});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QStringLiteral("Coração forte\nsegunda — fim\n"));
+        TestSupport::writeFile(m_dir.path() + QStringLiteral("/simples.txt"), "texto");
+        QCOMPARE(run({QStringLiteral("rtf"), m_dir.path() + QStringLiteral("/simples.txt")}).status, 1);
+        QCOMPARE(run({QStringLiteral("rtf"), m_dir.path() + QStringLiteral("/falta.rtf")}).status, 1);
+    }
+
     void fullTextChapter()
     {
         if (!TestSupport::hasFullText())

@@ -1,0 +1,315 @@
+// Sarvinel — the text pane.
+#include "shell/windows/RichTextPane.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QHash>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kTwipsPorPixel = 15.0;
+
+QTextCharFormat paraQt(const FormatoTexto &f)
+{
+    QTextCharFormat c;
+    c.setFontFamilies({f.fonte});
+    c.setFontPointSize(f.tamanho);
+    c.setFontWeight(f.negrito ? QFont::Bold : QFont::Normal);
+    c.setFontItalic(f.italico);
+    c.setFontUnderline(f.sublinhado);
+    c.setForeground(f.cor);
+    return c;
+}
+
+FormatoTexto doQt(const QTextCharFormat &c, const QTextBlockFormat &b)
+{
+    FormatoTexto f;
+    const QStringList families = c.fontFamilies().toStringList();
+    if (!families.isEmpty())
+        f.fonte = families.first();
+    if (c.fontPointSize() > 0)
+        f.tamanho = c.fontPointSize();
+    f.negrito = c.fontWeight() >= QFont::Bold;
+    f.italico = c.fontItalic();
+    f.sublinhado = c.fontUnderline();
+    if (c.foreground().style() != Qt::NoBrush)
+        f.cor = c.foreground().color();
+    f.recuoEsquerdo = qRound(b.leftMargin() * kTwipsPorPixel);
+    f.recuoDireito = qRound(b.rightMargin() * kTwipsPorPixel);
+    return f;
+}
+
+QTextBlockFormat blocoQt(const FormatoTexto &f)
+{
+    QTextBlockFormat b;
+    b.setLeftMargin(f.recuoEsquerdo / kTwipsPorPixel);
+    b.setRightMargin(f.recuoDireito / kTwipsPorPixel);
+    return b;
+}
+
+bool isLineEnd(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+} // namespace
+
+RichTextPane::RichTextPane(QWidget *parent) : QTextEdit(parent)
+{
+    setAcceptRichText(false);
+    setUndoRedoEnabled(false);
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        if (!m_filling)
+            m_dirty = true;
+    });
+}
+
+void RichTextPane::Preenche(QTextDocument *doc, const StyledText &content, QVector<qsizetype> *blockStarts)
+{
+    doc->clear();
+    blockStarts->clear();
+    blockStarts->append(0);
+    const QString text = content.Text();
+    const qsizetype n = text.size();
+    QTextCursor cur(doc);
+    cur.beginEditBlock();
+
+    QHash<const FormatoTexto *, QTextCharFormat> cache;
+    auto charFormat = [&cache](const FormatoTexto *f) -> const QTextCharFormat & {
+        auto it = cache.find(f);
+        if (it == cache.end())
+            it = cache.insert(f, paraQt(*f));
+        return it.value();
+    };
+
+    const QVector<StyledText::Trecho> runs = content.Trechos();
+    cur.setBlockFormat(blocoQt(n ? *runs.first().formato : content.TypingFormat()));
+    cur.setBlockCharFormat(paraQt(n ? *runs.first().formato : content.TypingFormat()));
+    qsizetype next = 0;
+    for (int r = 0; r < runs.size(); ++r) {
+        const auto &run = runs[r];
+        const QTextCharFormat &cf = charFormat(run.formato);
+        qsizetype i = qMax(run.start, next);
+        const qsizetype end = run.start + run.length;
+        while (i < end) {
+            qsizetype j = i;
+            while (j < end && !isLineEnd(text[j]))
+                ++j;
+            if (j > i)
+                cur.insertText(text.mid(i, j - i), cf);
+            if (j == end) {
+                i = j;
+                break;
+            }
+            // A line end: CR LF, lone CR or lone LF is one paragraph break.
+            next = (text[j] == u'\r' && j + 1 < n && text[j + 1] == u'\n') ? j + 2 : j + 1;
+            const FormatoTexto &nextFormat = next < n ? content.FormatAt(next) : *run.formato;
+            cur.insertBlock(blocoQt(nextFormat), charFormat(run.formato));
+            blockStarts->append(next);
+            i = qMax(j + 1, next);
+        }
+    }
+    if (n == 0)
+        cur.setCharFormat(paraQt(content.TypingFormat()));
+    cur.endEditBlock();
+}
+
+void RichTextPane::Mostra(const StyledText &content)
+{
+    m_filling = true;
+    m_content = content;
+    Preenche(document(), content, &m_blockStarts);
+    m_dirty = false;
+    m_filling = false;
+    QTextCursor c(document());
+    setTextCursor(c);
+}
+
+void RichTextPane::atualizaDoDocumento() const
+{
+    // What the user typed becomes content: paragraphs end with CR LF.
+    StyledText content;
+    m_blockStarts.clear();
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+        if (b != document()->begin())
+            content.Append(QStringLiteral("\r\n"), content.Length() ? content.FormatAt(content.Length() - 1)
+                                                                    : doQt(b.charFormat(), b.blockFormat()));
+        m_blockStarts.append(content.Length());
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment frag = it.fragment();
+            QString t = frag.text();
+            t.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+            content.Append(t, doQt(frag.charFormat(), b.blockFormat()));
+        }
+    }
+    content.SetTypingFormat(m_content.TypingFormat());
+    m_content = content;
+    m_dirty = false;
+}
+
+const StyledText &RichTextPane::Conteudo() const
+{
+    if (m_dirty)
+        atualizaDoDocumento();
+    return m_content;
+}
+
+qsizetype RichTextPane::ParaDocumento(qsizetype pos) const
+{
+    Conteudo();
+    if (m_blockStarts.isEmpty())
+        return 0;
+    pos = qBound<qsizetype>(0, pos, m_content.Length());
+    const auto it = std::upper_bound(m_blockStarts.cbegin(), m_blockStarts.cend(), pos);
+    const int block = int(it - m_blockStarts.cbegin()) - 1;
+    const QTextBlock b = document()->findBlockByNumber(block);
+    const qsizetype offset = pos - m_blockStarts[block];
+    const qsizetype length = b.length() - 1; // without the paragraph separator
+    // A position inside a CR LF (on its LF) falls on the start of the next paragraph.
+    return b.position() + (offset <= length ? offset : length + 1);
+}
+
+qsizetype RichTextPane::ParaTexto(qsizetype docPos) const
+{
+    Conteudo();
+    const QTextBlock b = document()->findBlock(int(docPos));
+    if (!b.isValid())
+        return m_content.Length();
+    const int block = b.blockNumber();
+    if (block >= m_blockStarts.size())
+        return m_content.Length();
+    return qMin(m_blockStarts[block] + (docPos - b.position()), m_content.Length());
+}
+
+qsizetype RichTextPane::CaractereEm(const QPoint &viewportPoint) const
+{
+    const QPointF docPoint(viewportPoint.x() + horizontalScrollBar()->value(),
+                           viewportPoint.y() + verticalScrollBar()->value());
+    const int hit = document()->documentLayout()->hitTest(docPoint, Qt::ExactHit);
+    if (hit < 0)
+        return -1;
+    // The hit position is the nearest cursor position; the character is the one whose box
+    // holds the point, so step back when the point lies left of that cursor position.
+    QTextCursor c(document());
+    c.setPosition(hit);
+    const QRect r = cursorRect(c);
+    int docPos = hit;
+    if (viewportPoint.x() < r.left() && hit > 0 && document()->findBlock(hit - 1) == document()->findBlock(hit))
+        --docPos;
+    const QTextBlock b = document()->findBlock(docPos);
+    if (docPos - b.position() >= b.length() - 1)
+        return -1; // beside the end of a line
+    return ParaTexto(docPos);
+}
+
+qsizetype RichTextPane::SelStart() const
+{
+    return ParaTexto(textCursor().selectionStart());
+}
+
+qsizetype RichTextPane::SelLength() const
+{
+    const QTextCursor c = textCursor();
+    return ParaTexto(c.selectionEnd()) - ParaTexto(c.selectionStart());
+}
+
+QString RichTextPane::SelText() const
+{
+    return Conteudo().Text().mid(SelStart(), SelLength());
+}
+
+StyledText RichTextPane::Selecao() const
+{
+    return Conteudo().Mid(SelStart(), SelLength());
+}
+
+void RichTextPane::SetSelection(qsizetype start, qsizetype length)
+{
+    const qsizetype n = Conteudo().Length();
+    start = qBound<qsizetype>(0, start, n);
+    length = qBound<qsizetype>(0, length, n - start);
+    QTextCursor c(document());
+    c.setPosition(int(ParaDocumento(start)));
+    c.setPosition(int(ParaDocumento(start + length)), QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+void RichTextPane::SetLocked(bool locked)
+{
+    m_locked = locked;
+    setReadOnly(locked);
+    setTextInteractionFlags(locked ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                   : Qt::TextEditorInteraction);
+    aplicaPonteiro();
+}
+
+void RichTextPane::SetMouseIcon(const QPixmap &picture, const QPoint &hotSpot)
+{
+    m_cursor = QCursor(picture, hotSpot.x(), hotSpot.y());
+    m_customPointer = true;
+    aplicaPonteiro();
+}
+
+void RichTextPane::SetMousePointerDefault()
+{
+    m_customPointer = false;
+    aplicaPonteiro();
+}
+
+void RichTextPane::aplicaPonteiro()
+{
+    if (m_customPointer)
+        viewport()->setCursor(m_cursor);
+    else
+        viewport()->setCursor(m_locked ? Qt::ArrowCursor : Qt::IBeamCursor);
+}
+
+bool RichTextPane::LoadFile(const QString &path, bool rtf)
+{
+    StyledText content;
+    if (!content.LoadFile(path, rtf))
+        return false;
+    Mostra(content);
+    return true;
+}
+
+void RichTextPane::mouseMoveEvent(QMouseEvent *e)
+{
+    QTextEdit::mouseMoveEvent(e);
+    Q_EMIT MouseMove(e->position().toPoint(), e->buttons());
+    aplicaPonteiro(); // QTextEdit resets the viewport cursor over text
+}
+
+void RichTextPane::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() != Qt::RightButton)
+        QTextEdit::mousePressEvent(e);
+    Q_EMIT MouseDown(e->button(), e->position().toPoint());
+}
+
+void RichTextPane::mouseReleaseEvent(QMouseEvent *e)
+{
+    QTextEdit::mouseReleaseEvent(e);
+    Q_EMIT MouseUp(e->button(), e->position().toPoint());
+}
+
+void RichTextPane::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    QTextEdit::mouseDoubleClickEvent(e);
+    Q_EMIT DblClick(e->position().toPoint());
+}
+
+void RichTextPane::keyPressEvent(QKeyEvent *e)
+{
+    Q_EMIT KeyDown(e->key(), e->modifiers());
+    QTextEdit::keyPressEvent(e);
+}

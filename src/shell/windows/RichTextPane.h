@@ -1,0 +1,77 @@
+// Sarvinel — the text pane every window shows its pages in: a QTextEdit that displays a
+// StyledText and answers in the StyledText's positions (a CR LF counts as two).
+#pragma once
+
+#include <QTextEdit>
+#include <QVector>
+
+#include "shell/StyledText.h"
+
+class RichTextPane : public QTextEdit
+{
+    Q_OBJECT
+public:
+    explicit RichTextPane(QWidget *parent = nullptr);
+
+    // Shows a composed page with all its formats; the pane keeps it as its content.
+    void Mostra(const StyledText &content);
+    // The content, including what the user typed when the pane is not locked.
+    const StyledText &Conteudo() const;
+    QString Text() const { return Conteudo().Text(); }
+
+    // Read-only for the user; the program still writes.
+    void SetLocked(bool locked);
+    bool Locked() const { return m_locked; }
+
+    // Position of the character under a point of the viewport (pixels), or -1 below the text
+    // or beside a short line.
+    qsizetype CaractereEm(const QPoint &viewportPoint) const;
+
+    qsizetype SelStart() const;
+    qsizetype SelLength() const;
+    QString SelText() const;
+    void SetSelection(qsizetype start, qsizetype length);
+    // The formatted selection (the whole content when nothing is selected is not implied).
+    StyledText Selecao() const;
+
+    // Position mapping between the content and the QTextDocument.
+    qsizetype ParaDocumento(qsizetype pos) const;
+    qsizetype ParaTexto(qsizetype docPos) const;
+
+    // The pointer: the default one, or a custom picture (the hand over look-up words).
+    void SetMouseIcon(const QPixmap &picture, const QPoint &hotSpot = QPoint());
+    void SetMousePointerDefault();
+    bool MousePointerCustom() const { return m_customPointer; }
+
+    bool LoadFile(const QString &path, bool rtf);
+    bool SaveFile(const QString &path) const { return Conteudo().SaveFile(path, true); }
+
+    // Builds the document of a content (exposed for the display benchmarks).
+    static void Preenche(QTextDocument *doc, const StyledText &content, QVector<qsizetype> *blockStarts);
+
+Q_SIGNALS:
+    void MouseMove(const QPoint &pos, Qt::MouseButtons buttons);
+    void MouseDown(Qt::MouseButton button, const QPoint &pos);
+    void MouseUp(Qt::MouseButton button, const QPoint &pos);
+    void DblClick(const QPoint &pos);
+    void KeyDown(int key, Qt::KeyboardModifiers modifiers);
+
+protected:
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    void atualizaDoDocumento() const;
+    void aplicaPonteiro();
+
+    mutable StyledText m_content;
+    mutable QVector<qsizetype> m_blockStarts; // content position of each block's first character
+    mutable bool m_dirty = false;
+    bool m_filling = false;
+    bool m_locked = false;
+    bool m_customPointer = false;
+    QCursor m_cursor;
+};

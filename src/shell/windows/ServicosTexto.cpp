@@ -1,0 +1,112 @@
+// Sarvinel — print, open in editor, line under the pointer.
+#include "shell/windows/ServicosTexto.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDesktopServices>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QUrl>
+
+#include <memory>
+
+#include "shell/Editor.h"
+#include "shell/Linhas.h"
+#include "shell/windows/FrmAviso.h"
+#include "shell/windows/Mensagens.h"
+#include "shell/windows/RichTextPane.h"
+
+namespace {
+
+std::function<bool(const QString &)> &abridor()
+{
+    static std::function<bool(const QString &)> opener;
+    return opener;
+}
+
+// The printer the user chose last: the next dialog starts from it.
+QPrinter &impressoraAtual()
+{
+    static QPrinter printer(QPrinter::HighResolution);
+    return printer;
+}
+
+} // namespace
+
+bool ImprimeDocumento(QPrinter &printer, const QTextDocument &document)
+{
+    printer.setFullPage(false);
+    printer.setPageMargins(QMarginsF(1, 1, 1, 1), QPageLayout::Inch); // clamped to the printable area
+
+    // Lay a copy out on the printer itself, pages as tall as the body between the margins.
+    std::unique_ptr<QTextDocument> doc(document.clone());
+    doc->documentLayout()->setPaintDevice(&printer);
+    QTextFrameFormat frame = doc->rootFrame()->frameFormat();
+    frame.setMargin(0);
+    frame.setPadding(0);
+    frame.setBorder(0);
+    doc->rootFrame()->setFrameFormat(frame);
+    const QRectF body = printer.pageRect(QPrinter::DevicePixel);
+    doc->setPageSize(body.size());
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const int pages = doc->pageCount();
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0 && !printer.newPage())
+            return false;
+        painter.save();
+        const QRectF view(0, page * body.height(), body.width(), body.height());
+        painter.translate(0, -view.top());
+        // A line that begins exactly on the page's lower edge belongs to the next page only.
+        QAbstractTextDocumentLayout::PaintContext ctx;
+        ctx.clip = view.adjusted(0, 0, 0, -1);
+        ctx.palette.setColor(QPalette::Text, Qt::black);
+        painter.setClipRect(ctx.clip);
+        doc->documentLayout()->draw(&painter, ctx);
+        painter.restore();
+    }
+    return painter.end() && printer.printerState() != QPrinter::Error;
+}
+
+bool ImprimirTexto(QWidget *parent, RichTextPane *pane)
+{
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        Mensagens::Informa(parent, QStringLiteral("Aviso: Não foi possível localizar uma impressora padrão existente."),
+                           QStringLiteral("imprimir"), Mensagens::Icone::Informacao, true);
+        return false;
+    }
+    QPrinter &printer = impressoraAtual();
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    return ImprimeDocumento(printer, *pane->document());
+}
+
+bool AbrirNoEditor(QWidget *parent, RichTextPane *pane)
+{
+    if (Editor::DeveAvisar()) {
+        FrmAviso aviso(parent);
+        aviso.exec();
+    }
+    const QString path = Editor::ArquivoTemporario(Editor::ProximoNumero());
+    if (!pane->SaveFile(path))
+        return false;
+    if (abridor())
+        return abridor()(path);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void DefineAbridorDeArquivos(std::function<bool(const QString &)> opener)
+{
+    abridor() = std::move(opener);
+}
+
+QString LinhaSobCursor(const RichTextPane *pane, const QPoint &viewportPoint)
+{
+    return LinhaNaPosicao(pane->Text(), pane->CaractereEm(viewportPoint));
+}

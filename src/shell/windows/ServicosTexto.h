@@ -1,0 +1,29 @@
+// Sarvinel — what every text window offers for its pane: print, open in the user's text
+// editor, and the line under the pointer.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QPoint;
+class QPrinter;
+class QTextDocument;
+class QWidget;
+class RichTextPane;
+
+// Print dialog, then the pane's content with one-inch margins on every side. False when
+// there is no printer, the dialog is cancelled or printing fails.
+bool ImprimirTexto(QWidget *parent, RichTextPane *pane);
+// Prints a document on an already set-up printer: one-inch margins measured from the paper's
+// edge, page after page until all is printed, formats kept, nothing added.
+bool ImprimeDocumento(QPrinter &printer, const QTextDocument &document);
+
+// Saves the pane to TEMP + "temp" + n + ".rtf" and opens it with the system's open action,
+// after the notice unless the user turned it off.
+bool AbrirNoEditor(QWidget *parent, RichTextPane *pane);
+// Test hook: replaces the system's open action (an empty function restores it).
+void DefineAbridorDeArquivos(std::function<bool(const QString &path)> opener);
+
+// "line#start#end#" of the line under a point of the pane's viewport, or empty.
+QString LinhaSobCursor(const RichTextPane *pane, const QPoint &viewportPoint);

@@ -1,0 +1,203 @@
+// Sarvinel tests — printing, the editor export and the clipboard.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QMimeData>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "common/Ini.h"
+#include "shell/Clipboard.h"
+#include "shell/Editor.h"
+#include "shell/StyledText.h"
+#include "shell/windows/FrmAviso.h"
+#include "shell/windows/Mensagens.h"
+#include "shell/windows/RichTextPane.h"
+#include "shell/windows/ServicosTexto.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+QString run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+struct Palavra {
+    double xMin, yMin, xMax, yMax;
+    QString text;
+};
+
+// Words of each page with their boxes, in points, from pdftotext -bbox.
+QVector<QVector<Palavra>> palavras(const QString &pdf, QSizeF *pageSize)
+{
+    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    QVector<QVector<Palavra>> pages;
+    const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (const QString &line : html.split(u'\n')) {
+        const auto p = page.match(line);
+        if (p.hasMatch()) {
+            *pageSize = QSizeF(p.captured(1).toDouble(), p.captured(2).toDouble());
+            pages.append(QVector<Palavra>());
+        }
+        const auto w = word.match(line);
+        if (w.hasMatch() && !pages.isEmpty())
+            pages.last().append({w.captured(1).toDouble(), w.captured(2).toDouble(), w.captured(3).toDouble(),
+                                 w.captured(4).toDouble(), w.captured(5)});
+    }
+    return pages;
+}
+
+} // namespace
+
+class TestServicosTexto : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestSupport::requireIsolatedHome();
+        QDir().mkpath(qEnvironmentVariable("TEMP"));
+    }
+
+    void printsEveryPageWithOneInchMargins()
+    {
+        StyledText t;
+        t.SetBaseFontSize(14);
+        QString text;
+        for (int i = 1; i <= 120; ++i)
+            text += QStringLiteral("Linha %1 do documento impresso com margens\r\n").arg(i);
+        text += QStringLiteral("Última");
+        t.SetText(text);
+        t.Find(QStringLiteral("Linha 1 "), 0, 4);
+        t.SetSelBold(true);
+        RichTextPane pane;
+        pane.Mostra(t);
+
+        const QString pdf = m_dir.path() + QStringLiteral("/impresso.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        QVERIFY(ImprimeDocumento(printer, *pane.document()));
+
+        QSizeF size;
+        const auto pages = palavras(pdf, &size);
+        QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
+        QStringList all;
+        for (const auto &page : pages) {
+            QVERIFY(!page.isEmpty());
+            for (const Palavra &w : page) {
+                const QString where = QStringLiteral("%1 at %2,%3-%4,%5 on %6x%7")
+                                          .arg(w.text).arg(w.xMin).arg(w.yMin).arg(w.xMax).arg(w.yMax)
+                                          .arg(size.width()).arg(size.height());
+                QVERIFY2(w.xMin >= 72 - 1 && w.xMax <= size.width() - 72 + 1, qPrintable(where));
+                QVERIFY2(w.yMin >= 72 - 1 && w.yMax <= size.height() - 72 + 1, qPrintable(where));
+                all << w.text;
+            }
+        }
+        // Every line once, in order, and nothing added (no page numbers).
+        QStringList expected;
+        for (const QString &w : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            expected << w;
+        QCOMPARE(all, expected);
+        QVERIFY(run(QStringLiteral("pdffonts"), {pdf}).contains(QLatin1String("Bold")));
+    }
+
+    void noPrinterSaysSo()
+    {
+        if (!QPrinterInfo::availablePrinterNames().isEmpty())
+            QSKIP("this machine has a printer");
+        Mensagens::Gancho hook;
+        Mensagens::DefineGancho(&hook);
+        RichTextPane pane;
+        QVERIFY(!ImprimirTexto(nullptr, &pane));
+        Mensagens::DefineGancho(nullptr);
+        QCOMPARE(hook.mostradas,
+                 QStringList{QStringLiteral("imprimir|Aviso: Não foi possível localizar uma impressora padrão existente.")});
+    }
+
+    void editorFilesAndNotice()
+    {
+        QFile::remove(Editor::ArquivoDoAviso());
+        QStringList opened;
+        DefineAbridorDeArquivos([&opened](const QString &path) {
+            opened << path;
+            return true;
+        });
+        RichTextPane pane;
+        StyledText t;
+        t.SetText(QStringLiteral("Conteúdo da janela"));
+        t.SetSelection(0, 8);
+        t.SetSelBold(true);
+        pane.Mostra(t);
+
+        int notices = 0;
+        // Answers the notice: the first time as is, the second time ticking the box.
+        auto answer = [&notices](bool tick) {
+            QTimer::singleShot(0, [&notices, tick] {
+                auto *aviso = qobject_cast<FrmAviso *>(QApplication::activeModalWidget());
+                if (!aviso)
+                    return;
+                ++notices;
+                QCOMPARE(aviso->windowTitle(), QStringLiteral("Aviso"));
+                QCOMPARE(aviso->Check1->text(), QStringLiteral("Não exibir mais este aviso"));
+                aviso->Check1->setChecked(tick);
+                QTest::mouseClick(aviso->Command1, Qt::LeftButton);
+            });
+        };
+        answer(false);
+        QVERIFY(AbrirNoEditor(nullptr, &pane));
+        answer(true);
+        QVERIFY(AbrirNoEditor(nullptr, &pane));
+        QVERIFY(AbrirNoEditor(nullptr, &pane)); // no notice: nothing would answer it
+        QCOMPARE(notices, 2);
+        DefineAbridorDeArquivos({});
+
+        const QString temp = QDir(qEnvironmentVariable("TEMP")).absolutePath() + u'/';
+        QCOMPARE(opened, (QStringList{temp + QStringLiteral("temp1.rtf"), temp + QStringLiteral("temp2.rtf"),
+                                      temp + QStringLiteral("temp3.rtf")}));
+        StyledText back;
+        QVERIFY(back.LoadFile(opened.last(), true));
+        QCOMPARE(back.Text(), t.Text());
+        QVERIFY(back.FormatAt(0).negrito);
+        QCOMPARE(LeIni(QStringLiteral("SYSTEM"), QStringLiteral("aviso"), Editor::ArquivoDoAviso()), QStringLiteral("1"));
+    }
+
+    void clipboard()
+    {
+        StyledText t;
+        t.SetText(QStringLiteral("Gênesis 1:1"));
+        t.SetSelection(0, 7);
+        t.SetSelBold(true);
+        Clipboard::PoeRTF(t);
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data->hasFormat(QStringLiteral("text/rtf")));
+        QCOMPARE(data->text(), QStringLiteral("Gênesis 1:1"));
+        StyledText back;
+        QVERIFY(back.SetTextRTF(data->data(QStringLiteral("text/rtf"))));
+        QVERIFY(back.FormatAt(0).negrito);
+        Clipboard::Limpa();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+        Clipboard::PoeTexto(QStringLiteral("simples"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("simples"));
+        QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("text/rtf")));
+    }
+};
+
+QTEST_MAIN(TestServicosTexto)
+#include "tst_servicostexto.moc"
