@@ -6,6 +6,7 @@
 #include <QTextStream>
 
 #include "common/Cp1252.h"
+#include "reader/Compilador.h"
 
 namespace {
 
@@ -47,7 +48,12 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
+    QString error;
     if (args.size() == 3 && args[0] == QLatin1String("texto"))
         return texto(args[1], args[2]);
-    return falha(QStringLiteral("uso: sarvinel-datatool texto ENTRADA SAIDA"));
+    if (args.size() == 3 && args[0] == QLatin1String("livros"))
+        return Compilador::CompilaLivros(args[1], args[2], &error) ? 0 : falha(error);
+    if (args.size() == 3 && args[0] == QLatin1String("titulos"))
+        return Compilador::CompilaTitulos(args[1], args[2], &error) ? 0 : falha(error);
+    return falha(QStringLiteral("uso: sarvinel-datatool texto|livros|titulos ENTRADA SAIDA"));
 }

@@ -2,6 +2,7 @@
 #include "cli/Comandos.h"
 
 #include "common/PastaPrograma.h"
+#include "reader/Pagina.h"
 #include "scripture/BookTable.h"
 #include "scripture/FrmBib.h"
 #include "shell/StyledText.h"
@@ -16,6 +17,9 @@ const char *const kAjuda =
     "Comandos:\n"
     "  corpo LIVRO CAP   mostra o texto do capítulo CAP de LIVRO, como o programa o recorta\n"
     "                    (LIVRO: nome do livro, em qualquer caixa, ou abreviatura; ex.: \"I Samuel\", Gn)\n"
+    "  pagina LIVRO CAP [--rtf]\n"
+    "                    mostra a página do leitor já composta, com os títulos das seções\n"
+    "                    (CAP 0: o comentário do livro, ou o capítulo 1 quando não há comentário)\n"
     "  rtf ARQUIVO       mostra o texto simples de um arquivo RTF (anotações, arquivos do editor)\n"
     "  --help            mostra esta ajuda\n"
     "\n"
@@ -65,6 +69,36 @@ int corpo(const QStringList &args, QTextStream &out, QTextStream &err)
     return 0;
 }
 
+int pagina(QStringList args, QTextStream &out, QTextStream &err)
+{
+    const bool asRtf = args.removeAll(QStringLiteral("--rtf")) > 0;
+    int ordinal = 0, capitulo = 0;
+    QString nome;
+    if (!livroECapitulo(args, &ordinal, &capitulo, &nome)) {
+        err << "Uso: sarvinel-cli pagina LIVRO CAP [--rtf]\n";
+        return 2;
+    }
+    if (ordinal == 0) {
+        err << "Livro não encontrado: " << nome << '\n';
+        return 1;
+    }
+    FrmBib &bib = FrmBib::instance();
+    bib.Carrega();
+    const Pagina::Composta page = Pagina::Compor(ordinal, capitulo, bib.DocumentoDoLivro(ordinal),
+                                                 Pagina::FontesDoPrograma(), 13);
+    if (page.titulo.isEmpty()) {
+        err << "Capítulo não encontrado: " << BookTable::PorOrdinal(ordinal)->nome << ' ' << capitulo << '\n';
+        return 1;
+    }
+    if (asRtf) {
+        out.flush();
+        out.device()->write(page.texto.TextRTF());
+    } else {
+        out << paraTerminal(page.texto.Text());
+    }
+    return 0;
+}
+
 int rtf(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     if (args.size() != 1) {
@@ -104,6 +138,8 @@ int ExecutaComando(const QStringList &argsIn, QTextStream &out, QTextStream &err
     const QString comando = args.takeFirst();
     if (comando == QLatin1String("corpo"))
         return corpo(args, out, err);
+    if (comando == QLatin1String("pagina"))
+        return pagina(args, out, err);
     if (comando == QLatin1String("rtf"))
         return rtf(args, out, err);
     err << "Comando desconhecido: " << comando << "\n\n" << kAjuda;

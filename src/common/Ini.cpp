@@ -1,7 +1,11 @@
 // Sarvinel — initialization-format files.
 #include "common/Ini.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSaveFile>
 #include <QVector>
 
@@ -75,25 +79,76 @@ bool readLines(const QString &file, QVector<Line> *lines)
     return true;
 }
 
+// Pages read one value per verse from the same file: files are parsed once and kept while
+// their time stamp and size stay the same (our own writes drop the entry at once).
+struct Parsed {
+    QDateTime modified;
+    qint64 size = -1;
+    // Per lower-case section name, its sections in file order, each key (lower case) → value.
+    QHash<QString, QVector<QHash<QString, QString>>> sections;
+};
+
+QHash<QString, Parsed> &cache()
+{
+    static QHash<QString, Parsed> c;
+    return c;
+}
+
+QMutex &cacheLock()
+{
+    static QMutex m;
+    return m;
+}
+
+Parsed parse(const QVector<Line> &lines)
+{
+    Parsed p;
+    QHash<QString, QString> *current = nullptr;
+    for (const Line &line : lines) {
+        QString name, key;
+        if (sectionName(line.text, &name)) {
+            auto &list = p.sections[name.toLower()];
+            list.append(QHash<QString, QString>());
+            current = &list.last();
+        } else if (current && keyOf(line.text, &key)) {
+            const QString lower = key.toLower();
+            if (!current->contains(lower))
+                current->insert(lower, trimBlanks(line.text.mid(line.text.indexOf(u'=') + 1)).left(kMaxValue));
+        }
+    }
+    return p;
+}
+
 } // namespace
 
 QString LeIni(const QString &section, const QString &key, const QString &file, const QString &defaultValue)
 {
-    QVector<Line> lines;
-    if (section.isEmpty() || key.isEmpty() || !readLines(file, &lines))
+    if (section.isEmpty() || key.isEmpty())
         return defaultValue;
-    bool inSection = false;
-    for (const Line &line : lines) {
-        QString name;
-        if (sectionName(line.text, &name)) {
-            inSection = name.compare(section, Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        QString k;
-        if (inSection && keyOf(line.text, &k) && k.compare(key, Qt::CaseInsensitive) == 0) {
-            const QString value = trimBlanks(line.text.mid(line.text.indexOf(u'=') + 1)).left(kMaxValue);
-            return value.isEmpty() ? defaultValue : value;
-        }
+    const QFileInfo info(file);
+    if (!info.isFile())
+        return defaultValue;
+    QMutexLocker lock(&cacheLock());
+    auto it = cache().find(file);
+    if (it == cache().end() || it->modified != info.lastModified() || it->size != info.size()) {
+        QVector<Line> lines;
+        if (!readLines(file, &lines))
+            return defaultValue;
+        if (cache().size() > 32)
+            cache().clear();
+        Parsed p = parse(lines);
+        p.modified = info.lastModified();
+        p.size = info.size();
+        it = cache().insert(file, p);
+    }
+    const auto sections = it->sections.constFind(section.toLower());
+    if (sections == it->sections.constEnd())
+        return defaultValue;
+    const QString lowerKey = key.toLower();
+    for (const auto &keys : *sections) {
+        const auto value = keys.constFind(lowerKey);
+        if (value != keys.constEnd())
+            return value->isEmpty() ? defaultValue : *value;
     }
     return defaultValue;
 }
@@ -155,5 +210,8 @@ bool GravaIni(const QString &section, const QString &key, const QString &value, 
     if (!out.open(QIODevice::WriteOnly))
         return false;
     out.write(Cp1252::encode(all));
-    return out.commit();
+    const bool ok = out.commit();
+    QMutexLocker lock(&cacheLock());
+    cache().remove(file);
+    return ok;
 }

@@ -116,6 +116,14 @@ void StyledText::formatRange(qsizetype start, qsizetype end, const std::function
     }
 }
 
+void StyledText::FormataIntervalo(qsizetype start, qsizetype length,
+                                  const std::function<void(FormatoTexto &)> &change)
+{
+    const qsizetype n = m_text.size();
+    start = qBound<qsizetype>(0, start, n);
+    formatRange(start, start + qBound<qsizetype>(0, length, n - start), change);
+}
+
 template <typename Change>
 void StyledText::formatSelection(Change change)
 {

@@ -83,6 +83,9 @@ public:
     void SetSelLeftIndent(int twips);
     void SetSelRightIndent(int twips);
 
+    // Changes the format of a range directly, leaving the selection alone.
+    void FormataIntervalo(qsizetype start, qsizetype length, const std::function<void(FormatoTexto &)> &change);
+
     FormatoTexto FormatAt(qsizetype pos) const;
     const FormatoTexto &TypingFormat() const { return m_typing; }
     void SetTypingFormat(const FormatoTexto &f) { m_typing = f; }

@@ -190,6 +190,29 @@ qsizetype RichTextPane::ParaTexto(qsizetype docPos) const
     return qMin(m_blockStarts[block] + (docPos - b.position()), m_content.Length());
 }
 
+void RichTextPane::Formata(qsizetype start, qsizetype length, const std::function<void(FormatoTexto &)> &change)
+{
+    Conteudo();
+    m_content.FormataIntervalo(start, length, change);
+    // Re-apply the range's runs to the document, without rebuilding it.
+    m_filling = true;
+    const qsizetype end = qMin(start + length, m_content.Length());
+    QTextCursor cur(document());
+    cur.beginEditBlock();
+    for (qsizetype i = start; i < end;) {
+        const FormatoTexto f = m_content.FormatAt(i);
+        qsizetype j = i + 1;
+        while (j < end && m_content.FormatAt(j) == f)
+            ++j;
+        cur.setPosition(int(ParaDocumento(i)));
+        cur.setPosition(int(ParaDocumento(j)), QTextCursor::KeepAnchor);
+        cur.mergeCharFormat(paraQt(f));
+        i = j;
+    }
+    cur.endEditBlock();
+    m_filling = false;
+}
+
 qsizetype RichTextPane::CaractereEm(const QPoint &viewportPoint) const
 {
     const QPointF docPoint(viewportPoint.x() + horizontalScrollBar()->value(),

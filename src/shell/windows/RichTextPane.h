@@ -38,6 +38,9 @@ public:
     qsizetype ParaDocumento(qsizetype pos) const;
     qsizetype ParaTexto(qsizetype docPos) const;
 
+    // Changes the format of a range in place (content and display), keeping the view where it is.
+    void Formata(qsizetype start, qsizetype length, const std::function<void(FormatoTexto &)> &change);
+
     // The pointer: the default one, or a custom picture (the hand over look-up words).
     void SetMouseIcon(const QPixmap &picture, const QPoint &hotSpot = QPoint());
     void SetMousePointerDefault();

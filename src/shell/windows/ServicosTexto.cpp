@@ -87,6 +87,13 @@ bool ImprimirTexto(QWidget *parent, RichTextPane *pane)
     return ImprimeDocumento(printer, *pane->document());
 }
 
+bool ImprimirTexto(QWidget *parent, const StyledText &page)
+{
+    RichTextPane pane;
+    pane.Mostra(page);
+    return ImprimirTexto(parent, &pane);
+}
+
 bool AbrirNoEditor(QWidget *parent, RichTextPane *pane)
 {
     if (Editor::DeveAvisar()) {

@@ -27,3 +27,7 @@ void DefineAbridorDeArquivos(std::function<bool(const QString &path)> opener);
 
 // "line#start#end#" of the line under a point of the pane's viewport, or empty.
 QString LinhaSobCursor(const RichTextPane *pane, const QPoint &viewportPoint);
+
+class StyledText;
+// Prints a composed page that is not on screen (the reader's work pane).
+bool ImprimirTexto(QWidget *parent, const StyledText &page);

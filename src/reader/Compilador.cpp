@@ -1,0 +1,115 @@
+// Sarvinel — building the scrambled data files.
+#include "reader/Compilador.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include "common/Embaralha.h"
+#include "scripture/FrmBib.h"
+
+namespace Compilador {
+
+namespace {
+
+bool leLinhas(const QString &path, QList<QByteArray> *lines, QString *error)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("não foi possível ler ") + path;
+        return false;
+    }
+    QByteArray all = f.readAll();
+    if (all.endsWith("\r\n"))
+        all.chop(2);
+    else if (all.endsWith('\n'))
+        all.chop(1);
+    *lines = all.split('\n');
+    for (QByteArray &line : *lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+    return true;
+}
+
+bool grava(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile out(path);
+    if (out.open(QIODevice::WriteOnly)) {
+        out.write(bytes);
+        if (out.commit())
+            return true;
+    }
+    if (error)
+        *error = QStringLiteral("não foi possível gravar ") + path;
+    return false;
+}
+
+bool embaralhavel(const QByteArray &text, const QString &path, int line, QString *error)
+{
+    if (PodeEmbaralhar(text))
+        return true;
+    if (error)
+        *error = QStringLiteral("%1:%2: caractere que não pode ser embaralhado (ÿ ou controle)").arg(path).arg(line);
+    return false;
+}
+
+} // namespace
+
+bool CompilaLivros(const QString &livrosTxt, const QString &livrosDat, QString *error)
+{
+    QList<QByteArray> lines;
+    if (!leLinhas(livrosTxt, &lines, error))
+        return false;
+    QByteArray out;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!embaralhavel(lines[i], livrosTxt, i + 1, error))
+            return false;
+        out += Embaralha(lines[i]) + "\r\n";
+    }
+    return grava(livrosDat, out, error);
+}
+
+bool CompilaTitulos(const QString &titulosIni, const QString &titulosDat, QString *error)
+{
+    QList<QByteArray> lines;
+    if (!leLinhas(titulosIni, &lines, error))
+        return false;
+    QByteArray out;
+    for (int i = 0; i < lines.size(); ++i) {
+        QByteArray line = lines[i];
+        while (line.startsWith(' '))
+            line.remove(0, 1);
+        if (line.trimmed().isEmpty())
+            continue;
+        if (line.startsWith('[')) {
+            out += line + "\r\n";
+            continue;
+        }
+        const qsizetype eq = line.indexOf('=');
+        const QByteArray key = eq < 0 ? line : line.left(eq);
+        QByteArray value;
+        if (eq >= 0) {
+            const qsizetype next = line.indexOf('=', eq + 1);
+            value = line.mid(eq + 1, next < 0 ? -1 : next - eq - 1);
+        }
+        if (!embaralhavel(value, titulosIni, i + 1, error))
+            return false;
+        out += key + '=' + Embaralha(value) + "\r\n";
+    }
+    return grava(titulosDat, out, error);
+}
+
+bool DefineInit(const QString &initTxt, QString *error)
+{
+    QByteArray out = "[init]\r\n";
+    FrmBib &bib = FrmBib::instance();
+    for (int i = 1; i <= BookTable::NumLivros; ++i) {
+        const qsizetype at = bib.DocumentoDoLivro(i).Find(TestamentText::ChapterMarker(i, 1), 0,
+                                                          TextSearch::PalavraInteira);
+        out += "case " + QByteArray::number(i) + ": r = " + QByteArray::number(at - 5000) + "\r\n";
+    }
+    return grava(initTxt, out, error);
+}
+
+} // namespace Compilador

@@ -1,0 +1,72 @@
+// Sarvinel — the tip that explains the hand pointer.
+#include "reader/windows/FrmDica.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "shell/windows/Figuras.h"
+
+FrmDica::FrmDica(QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint |
+                          Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("FrmDica"));
+    setWindowTitle(QStringLiteral(" Dica"));
+    setModal(true);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    Texto = new QLabel(QStringLiteral("Nas telas do programa, ao passar o cursor do mouse sobre o texto, caso o cursor "
+                                      "fique em forma de mão, significa que a palavra consta no dicionário;   então "
+                                      "clique para abrir o dicionário com a definição da palavra. "),
+                       this);
+    Texto->setObjectName(QStringLiteral("Label1"));
+    Texto->setWordWrap(true);
+
+    auto *rotulo = new QLabel(QStringLiteral("Exemplo:"), this);
+    rotulo->setObjectName(QStringLiteral("Label2"));
+    rotulo->setStyleSheet(QStringLiteral("color: navy;"));
+
+    // The example: a dictionary word with the hand over it.
+    auto *caixa = new QFrame(this);
+    caixa->setFrameShape(QFrame::StyledPanel);
+    auto *linha = new QHBoxLayout(caixa);
+    Exemplo = new QLabel(QStringLiteral("guerras de Canaã;"), caixa);
+    Exemplo->setObjectName(QStringLiteral("Label3"));
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(12);
+    Exemplo->setFont(f);
+    auto *mao = new QLabel(caixa);
+    mao->setPixmap(Figuras::Mao());
+    linha->addWidget(Exemplo);
+    linha->addWidget(mao);
+    linha->addStretch();
+
+    BotaoOK = new QPushButton(QStringLiteral("&OK"), this);
+    BotaoOK->setObjectName(QStringLiteral("Command1"));
+    BotaoOK->setDefault(true);
+    connect(BotaoOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Texto);
+    layout->addWidget(rotulo);
+    layout->addWidget(caixa);
+    layout->addWidget(BotaoOK, 0, Qt::AlignRight);
+    setFixedWidth(380);
+}
+
+void FrmDica::Mostra(QWidget *over)
+{
+    FrmDica dica(over);
+    dica.adjustSize();
+    if (over) {
+        const QPoint centre = over->mapToGlobal(over->rect().center());
+        dica.move(centre - QPoint(dica.width() / 2, dica.height() / 2));
+    }
+    dica.exec(); // Esc closes it too: the button is both default and cancel
+}

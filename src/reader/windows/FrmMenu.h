@@ -1,0 +1,36 @@
+// Sarvinel — the reader's right-click menu.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QPoint;
+
+class FrmMenu : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FrmMenu(QObject *parent = nullptr);
+    ~FrmMenu() override;
+
+    QMenu *MenuContexto;
+    QAction *mnMarcar;
+    QAction *mnSepara4;
+    QAction *mnCopiarCap;
+    QAction *mnCopiarSelecionado;
+    QAction *mnCopiarVerso;
+
+    // Shows the menu and returns the choice: "MarcaTexto", "Copiar Capitulo",
+    // "Copiar Selecionado", "Copiar Versiculo", or empty when dismissed.
+    QString Mostra(const QPoint &globalPos);
+
+    // Test hook: chooses instead of the user (receives the menu as it would be shown).
+    static void DefineEscolha(std::function<QString(const FrmMenu &)> choose);
+
+    // On a comment page the chapter item reads "Copiar texto completo", for the rest of the run.
+    static bool &TextoCompleto();
+};

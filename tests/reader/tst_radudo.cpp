@@ -1,0 +1,428 @@
+// Sarvinel tests — the reader window, driven as a reader would drive it.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextCursor>
+#include <QTimer>
+#include <QToolButton>
+
+#include "common/Globais.h"
+#include "common/PastaPrograma.h"
+#include "reader/MarcaTexto.h"
+#include "reader/Notas.h"
+#include "reader/windows/FrmDica.h"
+#include "reader/windows/FrmMenu.h"
+#include "reader/windows/Radudo.h"
+#include "scripture/FrmBib.h"
+#include "shell/Pastas.h"
+#include "shell/clsRegistryAccess.h"
+#include "shell/windows/Mensagens.h"
+#include "shell/windows/Principal.h"
+#include "shell/windows/RichTextPane.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// The centre of a character of the reading pane, in viewport coordinates.
+QPoint pontoDe(RichTextPane *pane, qsizetype pos)
+{
+    QTextCursor c(pane->document());
+    c.setPosition(int(pane->ParaDocumento(pos)));
+    const QRect r = pane->cursorRect(c);
+    return QPoint(r.left() + 3, r.center().y());
+}
+
+} // namespace
+
+class TestRadudo : public QObject
+{
+    Q_OBJECT
+    Mensagens::Gancho m_msgs;
+    Radudo *m_r = nullptr;
+
+    void abre()
+    {
+        delete m_r;
+        m_r = new Radudo;
+        m_r->resize(1181, 675);
+        m_r->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_r));
+    }
+    QString pagina() const { return m_r->RichTextBox2->Text(); }
+    void vaiPara(int line, int index)
+    {
+        m_r->SelecionaLinha(line);
+        m_r->SelecionaCapitulo(index);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestSupport::requireIsolatedHome();
+        if (!TestSupport::hasFullText())
+            QSKIP("the build has no Bible text");
+        PastaPrograma::Define(TestSupport::programDir());
+        FrmBib::instance().Carrega();
+        QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        Registro().WriteString(ChaveAplicacao(), QStringLiteral("ExibeDica_B"), QStringLiteral("N"));
+        Mensagens::DefineGancho(&m_msgs);
+        Globais::TamanhoFonte = 13;
+    }
+    void init()
+    {
+        QDir(PastaDocumentos() + QStringLiteral("Radudo")).removeRecursively();
+        m_msgs.mostradas.clear();
+        abre();
+    }
+    void cleanupTestCase()
+    {
+        delete m_r;
+        Mensagens::DefineGancho(nullptr);
+    }
+
+    void opensOnGenesisIntroduction()
+    {
+        QCOMPARE(m_r->windowTitle(), QStringLiteral("GÊNESIS - Comentários"));
+        QCOMPARE(m_r->Label2->text(), QStringLiteral("GÊNESIS"));
+        QCOMPARE(m_r->List1->count(), 67);
+        QCOMPARE(m_r->List1->item(39)->text(), QString(34, u'_'));
+        QCOMPARE(m_r->Combo1->count(), 51);
+        QVERIFY(pagina().startsWith(QStringLiteral("\nGênesis\nAutor:")));
+        QVERIFY(m_r->RichTextBox2->Locked());
+        QCOMPARE(m_r->Icones[0]->toolTip(), QStringLiteral("Anotações para: GÊNESIS"));
+        QCOMPARE(m_r->Icones[9]->toolTip(), QString());
+        QCOMPARE(m_r->Label3->text(), QStringLiteral("Setas acima e abaixo: muda livro          Setas esquerda e "
+                                                     "direita: muda capítulo       Ctrl+N: Anotações"));
+        // The shown page has every format of the composed one.
+        QCOMPARE(m_r->RichTextBox2->Conteudo(), m_r->RichTextBox1);
+    }
+
+    void chapterPageAndTooltips()
+    {
+        QTest::mouseClick(m_r->ImgCap[1], Qt::LeftButton);
+        QCOMPARE(m_r->Label2->text(), QStringLiteral("GÊNESIS 1"));
+        QCOMPARE(m_r->windowTitle(), QStringLiteral("GÊNESIS 1"));
+        QVERIFY(pagina().startsWith(QStringLiteral("GÊNESIS 1\r\n")));
+        QVERIFY(pagina().contains(QStringLiteral("1 No princípio criou Deus os céus e a terra.")));
+        QCOMPARE(m_r->Icones[7]->toolTip(), QStringLiteral("ImprimirGÊNESIS 1"));
+        QCOMPARE(m_r->Icones[9]->toolTip(), QStringLiteral("Ouvir GÊNESIS 1"));
+        QCOMPARE(m_r->RichTextBox2->Conteudo().FormatAt(0).cor, QColor(0, 0, 192));
+    }
+
+    void navigationEdges()
+    {
+        vaiPara(38, 4);
+        QCOMPARE(m_r->Label2->text(), QStringLiteral("MALAQUIAS 4"));
+        QTest::keyClick(m_r->RichTextBox2, Qt::Key_Right);
+        QCOMPARE(m_r->Label2->text(), QStringLiteral("MATEUS"));
+        QCOMPARE(m_r->Combo1->currentIndex(), 0);
+        QTest::keyClick(m_r->RichTextBox2, Qt::Key_Left);
+        QCOMPARE(m_r->Label2->text(), QStringLiteral("MALAQUIAS 4"));
+        QTest::keyClick(m_r->RichTextBox2, Qt::Key_Down);
+        QCOMPARE(m_r->Linha(), 40);
+        QTest::keyClick(m_r->RichTextBox2, Qt::Key_Up);
+        QCOMPARE(m_r->Linha(), 38);
+
+        vaiPara(0, 0);
+        QTest::mouseClick(m_r->ImgCap[0], Qt::LeftButton);
+        vaiPara(66, 22);
+        QCOMPARE(m_r->Label2->text(), QStringLiteral("APOCALIPSE 22"));
+        QTest::mouseClick(m_r->ImgCap[1], Qt::LeftButton);
+        QCOMPARE(m_msgs.mostradas, (QStringList{QStringLiteral("Sarvinel|Esté já é o primeiro item"),
+                                                QStringLiteral("Sarvinel|Esté já é o último capítulo")}));
+        QCOMPARE(m_r->Label2->text(), QStringLiteral("APOCALIPSE 22"));
+    }
+
+    void typingABookName()
+    {
+        QTest::keyClicks(m_r->Text1, QStringLiteral("ez"));
+        QCOMPARE(m_r->Linha(), 25);
+        QCOMPARE(m_r->Label2->text(), QStringLiteral("EZEQUIEL"));
+        QCOMPARE(m_r->Text1->text(), QStringLiteral("ez"));
+        m_r->Text1->clear();
+        QTest::keyClicks(m_r->Text1, QStringLiteral("1"));
+        QCOMPARE(m_r->Linha(), 25);
+    }
+
+    void chapterPicker_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("Gênesis") << 0 << 10 << 5;
+        QTest::newRow("Salmos") << 18 << 20 << 8;
+    }
+    void chapterPicker()
+    {
+        QFETCH(int, line);
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        m_r->SelecionaLinha(line);
+        QTest::mouseClick(m_r->Icones[2], Qt::LeftButton);
+        QVERIFY(m_r->PicCapitulos->isVisible());
+        auto *grid = qobject_cast<QGridLayout *>(m_r->PicCapitulos->layout());
+        const int chapters = BookTable::NumCapitulos(line + 1);
+        int r, c, rs, cs;
+        grid->getItemPosition(grid->indexOf(m_r->PicCapitulos->findChild<QLabel *>(QStringLiteral("Label1_%1").arg(chapters))), &r, &c, &rs, &cs);
+        QCOMPARE(r, rows - 1);
+        grid->getItemPosition(grid->indexOf(m_r->PicCapitulos->findChild<QLabel *>(QStringLiteral("Label1_%1").arg(columns))), &r, &c, &rs, &cs);
+        QCOMPARE(c, columns - 1);
+        QCOMPARE(r, 0);
+        // A click on a chapter opens it and hides the picker.
+        QTest::mouseClick(m_r->PicCapitulos->findChild<QLabel *>(QStringLiteral("Label1_3")), Qt::LeftButton);
+        QVERIFY(!m_r->PicCapitulos->isVisible());
+        QCOMPARE(m_r->Combo1->currentIndex(), 3);
+        QVERIFY(m_r->PicCapitulos->findChild<QLabel *>(QStringLiteral("Label1_0"))->text() ==
+                QStringLiteral("Ler comentário do livro"));
+    }
+
+    void fontSizeLimits()
+    {
+        vaiPara(0, 1);
+        Globais::TamanhoFonte = 36;
+        QTest::mouseClick(m_r->Icones[11], Qt::LeftButton);
+        QTest::mouseClick(m_r->Icones[11], Qt::LeftButton);
+        QCOMPARE(int(Globais::TamanhoFonte), 37);
+        QCOMPARE(m_r->RichTextBox2->Conteudo().FormatAt(20).tamanho, 37.0);
+        Globais::TamanhoFonte = 10;
+        QTest::mouseClick(m_r->Icones[10], Qt::LeftButton);
+        QTest::mouseClick(m_r->Icones[10], Qt::LeftButton);
+        QCOMPARE(int(Globais::TamanhoFonte), 9);
+        Globais::TamanhoFonte = 13;
+    }
+
+    void noteLifecycle()
+    {
+        vaiPara(8, 3); // I Samuel 3
+        QVERIFY(m_r->PicAnota->isHidden());
+        QTest::mouseClick(m_r->Icones[0], Qt::LeftButton);
+        QVERIFY(m_r->PicAnota->isVisible());
+        QCOMPARE(m_r->Rich3->Text(), Notas::Placeholder);
+        QCOMPARE(m_r->Rich3->SelLength(), Notas::Placeholder.size());
+        // Leaving with the placeholder saves nothing.
+        QTest::keyClick(m_r->RichTextBox2, Qt::Key_Right);
+        QVERIFY(!Notas::Existe(QStringLiteral("I SAMUEL 3")));
+        QTest::keyClick(m_r->RichTextBox2, Qt::Key_Left);
+        // Typing replaces the placeholder; leaving saves the note.
+        QTest::mouseClick(m_r->Icones[0], Qt::LeftButton);
+        QTest::keyClicks(m_r->Rich3, QStringLiteral("Fala, que o teu servo ouve."));
+        QTest::keyClick(m_r->RichTextBox2, Qt::Key_Right);
+        QVERIFY(QFile::exists(Notas::Pasta() + QStringLiteral("/I_SAMUEL_3.rtf")));
+        QVERIFY(m_r->PicAnota->isHidden()); // I Samuel 4 has no note
+        // Coming back shows it, and the picker marks the chapter red.
+        QTest::keyClick(m_r->RichTextBox2, Qt::Key_Left);
+        QVERIFY(m_r->PicAnota->isVisible());
+        QCOMPARE(m_r->Rich3->Text(), QStringLiteral("Fala, que o teu servo ouve."));
+        QVERIFY(m_r->PicCapitulos->findChild<QLabel *>(QStringLiteral("Label1_3"))->styleSheet().contains(QLatin1String("255, 0, 0")));
+        // Blanks delete it.
+        m_r->Rich3->selectAll();
+        QTest::keyClicks(m_r->Rich3, QStringLiteral("   "));
+        QTest::keyClick(m_r->RichTextBox2, Qt::Key_Right);
+        QVERIFY(!Notas::Existe(QStringLiteral("I SAMUEL 3")));
+    }
+
+    void noteCtrlNAndDelete()
+    {
+        vaiPara(0, 2);
+        QTest::keyClick(m_r->RichTextBox2, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(m_r->PicAnota->isVisible());
+        QCOMPARE(m_r->Rich3->Text(), QString());
+        QTest::keyClicks(m_r->Rich3, QStringLiteral("Jardim"));
+        QTest::keyClick(m_r->RichTextBox2, Qt::Key_Right);
+        QVERIFY(Notas::Existe(QStringLiteral("GÊNESIS 2")));
+        QTest::keyClick(m_r->RichTextBox2, Qt::Key_Left);
+        m_msgs.resposta = [](const QString &) { return false; };
+        QTest::mouseClick(m_r->Icones2_6, Qt::LeftButton);
+        QVERIFY(Notas::Existe(QStringLiteral("GÊNESIS 2")));
+        m_msgs.resposta = [](const QString &) { return true; };
+        QTest::mouseClick(m_r->Icones2_6, Qt::LeftButton);
+        QVERIFY(!Notas::Existe(QStringLiteral("GÊNESIS 2")));
+        QVERIFY(m_r->PicAnota->isHidden());
+        QVERIFY(m_msgs.mostradas.contains(QStringLiteral("Confirmação de exclusão|Deseja realmente EXCLUIR esta anotação?")));
+    }
+
+    void noteSaveFailureKeepsTheTextAndThePage()
+    {
+        vaiPara(0, 5);
+        QDir().mkpath(Notas::NomeNota(QStringLiteral("GÊNESIS 5"))); // cannot be written as a file
+        QTest::keyClick(m_r->RichTextBox2, Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClicks(m_r->Rich3, QStringLiteral("Enoque andou com Deus"));
+        QTest::keyClick(m_r->RichTextBox2, Qt::Key_Right);
+        QCOMPARE(m_msgs.mostradas.size(), 1);
+        QVERIFY2(m_msgs.mostradas.first().contains(QStringLiteral("Não foi possível salvar a anotação de GÊNESIS 5")),
+                 qPrintable(m_msgs.mostradas.first()));
+        QCOMPARE(m_r->Label2->text(), QStringLiteral("GÊNESIS 5"));
+        QCOMPARE(m_r->Combo1->currentIndex(), 5);
+        QCOMPARE(m_r->Rich3->Text(), QStringLiteral("Enoque andou com Deus"));
+        QVERIFY(m_r->PicAnota->isVisible());
+        // Once the place is writable again the note is kept.
+        QDir(Notas::NomeNota(QStringLiteral("GÊNESIS 5"))).removeRecursively();
+        QTest::keyClick(m_r->RichTextBox2, Qt::Key_Right);
+        QCOMPARE(m_r->Label2->text(), QStringLiteral("GÊNESIS 6"));
+        QVERIFY(Notas::Existe(QStringLiteral("GÊNESIS 5")));
+    }
+
+    void nextAnnotatedPage()
+    {
+        vaiPara(40, 0);
+        QTest::keyClick(m_r->RichTextBox2, Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClicks(m_r->Rich3, QStringLiteral("Evangelho do Reino"));
+        vaiPara(38, 1);
+        QVERIFY(Notas::Existe(QStringLiteral("MATEUS")));
+        m_r->AnotadaSeguinte();
+        QCOMPARE(m_r->Label2->text(), QStringLiteral("MATEUS"));
+        QCOMPARE(m_r->Rich3->Text(), QStringLiteral("Evangelho do Reino"));
+        m_r->AnotadaSeguinte();
+        QCOMPARE(m_msgs.mostradas.last(), QStringLiteral("Sarvinel|Não há mais capítulos comentados"));
+    }
+
+    void highlightByClickAndByMenu()
+    {
+        vaiPara(0, 1);
+        // Comment pages refuse the mode.
+        vaiPara(0, 0);
+        QTest::mouseClick(m_r->BtMarcatexto, Qt::LeftButton);
+        QVERIFY(!m_r->ModoMarcaTexto());
+        QCOMPARE(m_msgs.mostradas.last(),
+                 QStringLiteral("Sarvinel|Selecione primeiro um capitulo, para então acionar o Marca Texto"));
+        vaiPara(0, 1);
+        QTest::mouseClick(m_r->BtMarcatexto, Qt::LeftButton);
+        QVERIFY(m_r->ModoMarcaTexto());
+        QCOMPARE(m_r->RichTextBox2->viewport()->cursor().shape(), Qt::BitmapCursor);
+        const QString text = pagina();
+        for (const QString &verse : {QStringLiteral("3 E disse Deus"), QStringLiteral("16 E fez Deus"), QStringLiteral("1 No princípio")}) {
+            const QPoint at = pontoDe(m_r->RichTextBox2, text.indexOf(verse) + 5);
+            QTest::mouseClick(m_r->RichTextBox2->viewport(), Qt::LeftButton, {}, at);
+        }
+        // A click on the heading does nothing.
+        QTest::mouseClick(m_r->RichTextBox2->viewport(), Qt::LeftButton, {}, pontoDe(m_r->RichTextBox2, 2));
+        const QString file = MarcaTexto::Arquivo();
+        QCOMPARE(MarcaTexto::Valor(file, QStringLiteral("GÊNESIS"), 1), QStringLiteral(",3,16,1,"));
+        const StyledText &shown = m_r->RichTextBox2->Conteudo();
+        QCOMPARE(shown.FormatAt(text.indexOf(QStringLiteral("E disse Deus"))).cor, MarcaTexto::Cor);
+        QVERIFY(shown.FormatAt(text.indexOf(QStringLiteral("E disse Deus"))).italico);
+        QVERIFY(m_r->PicCapitulos->findChild<QLabel *>(QStringLiteral("Label1_1"))->font().bold());
+
+        // After a new render the marks are still there; the menu reads "Desmarcar" and unmarks.
+        vaiPara(0, 2);
+        vaiPara(0, 1);
+        QVERIFY(!m_r->ModoMarcaTexto());
+        QStringList captions;
+        FrmMenu::DefineEscolha([&captions](const FrmMenu &menu) {
+            for (QAction *a : menu.MenuContexto->actions()) {
+                if (a->isVisible() && !a->isSeparator())
+                    captions << a->text();
+            }
+            return QStringLiteral("MarcaTexto");
+        });
+        const qsizetype three = pagina().indexOf(QStringLiteral("3 E disse Deus"));
+        QCOMPARE(m_r->RichTextBox2->Conteudo().FormatAt(three + 4).cor, MarcaTexto::Cor);
+        QTest::mouseClick(m_r->RichTextBox2->viewport(), Qt::RightButton, {}, pontoDe(m_r->RichTextBox2, three + 4));
+        QCOMPARE(captions, (QStringList{QStringLiteral("Desmarcar Gênesis 1:3"), QStringLiteral("Copiar capítulo inteiro"),
+                                        QStringLiteral("Copiar Gênesis 1:3")}));
+        QCOMPARE(MarcaTexto::Valor(file, QStringLiteral("GÊNESIS"), 1), QStringLiteral(",16,1,"));
+        QCOMPARE(m_r->RichTextBox2->Conteudo().FormatAt(three + 4).cor, QColor(0, 0, 0));
+
+        // Marking again through the menu.
+        captions.clear();
+        QTest::mouseClick(m_r->RichTextBox2->viewport(), Qt::RightButton, {}, pontoDe(m_r->RichTextBox2, three + 4));
+        QCOMPARE(captions.first(), QStringLiteral("Marcar Gênesis 1:3"));
+        QCOMPARE(MarcaTexto::Valor(file, QStringLiteral("GÊNESIS"), 1), QStringLiteral(",16,1,3,"));
+        FrmMenu::DefineEscolha({});
+    }
+
+    void menuCopies()
+    {
+        vaiPara(0, 1);
+        const QString text = pagina();
+        QString choice;
+        QStringList captions;
+        FrmMenu::DefineEscolha([&](const FrmMenu &menu) {
+            captions.clear();
+            for (QAction *a : menu.MenuContexto->actions()) {
+                if (a->isVisible() && !a->isSeparator())
+                    captions << a->text();
+            }
+            return choice;
+        });
+        const QPoint verse3 = pontoDe(m_r->RichTextBox2, text.indexOf(QStringLiteral("3 E disse")) + 4);
+        choice = QStringLiteral("Copiar Versiculo");
+        QTest::mouseClick(m_r->RichTextBox2->viewport(), Qt::RightButton, {}, verse3);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("3 E disse Deus: Haja luz; e houve luz."));
+        // On the heading: no verse items.
+        choice = QStringLiteral("Copiar Capitulo");
+        QTest::mouseClick(m_r->RichTextBox2->viewport(), Qt::RightButton, {}, pontoDe(m_r->RichTextBox2, 2));
+        QCOMPARE(captions, QStringList{QStringLiteral("Copiar capítulo inteiro")});
+        QCOMPARE(QGuiApplication::clipboard()->text(), text);
+        // With a selection: the chapter and the selection.
+        m_r->RichTextBox2->SetSelection(text.indexOf(QStringLiteral("Haja luz")), 8);
+        choice = QStringLiteral("Copiar Selecionado");
+        QTest::mouseClick(m_r->RichTextBox2->viewport(), Qt::RightButton, {}, verse3);
+        QCOMPARE(captions, (QStringList{QStringLiteral("Copiar capítulo inteiro"), QStringLiteral("Copiar texto selecionado")}));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Haja luz"));
+        FrmMenu::DefineEscolha({});
+
+        // The toolbar copy puts rich text.
+        m_r->RichTextBox2->SetSelection(0, 0);
+        QTest::mouseClick(m_r->Icones[6], Qt::LeftButton);
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data->hasFormat(QStringLiteral("text/rtf")));
+        QCOMPARE(data->text(), text);
+    }
+
+    void randomPageAndTipOnFirstActivation()
+    {
+        QTest::mouseClick(m_r->Icones[4], Qt::LeftButton);
+        QVERIFY(m_r->Linha() != 39 && m_r->Linha() != 66);
+        QVERIFY(m_r->Combo1->currentIndex() >= 1);
+
+        // A machine where the tip was never shown: it appears once.
+        QFile::remove(clsRegistryAccess::ArquivoDaRaiz(clsRegistryAccess::Raiz::CurrentUser));
+        QFile::remove(clsRegistryAccess::ArquivoDaRaiz(clsRegistryAccess::Raiz::LocalMachine));
+        int shown = 0;
+        auto closeTip = [&shown] {
+            QTimer::singleShot(50, [&shown] {
+                if (auto *tip = qobject_cast<FrmDica *>(QApplication::activeModalWidget())) {
+                    ++shown;
+                    QCOMPARE(tip->windowTitle(), QStringLiteral(" Dica"));
+                    QTest::mouseClick(tip->BotaoOK, Qt::LeftButton);
+                }
+            });
+        };
+        Principal frame;
+        frame.show();
+        closeTip();
+        Radudo::Novo(&frame);
+        QTRY_COMPARE(shown, 1);
+        Radudo::Novo(&frame);
+        QTest::qWait(200);
+        QCOMPARE(shown, 1);
+        QCOMPARE(Registro().ReadString(ChaveMaquina(), QStringLiteral("ExibeDica_B"), QString(), true), QStringLiteral("N"));
+        QCOMPARE(frame.MdiArea()->subWindowList().size(), 2);
+        frame.MdiArea()->closeAllSubWindows();
+    }
+
+    void openChapterFromAnotherWindow()
+    {
+        Principal frame;
+        Radudo *reader = Radudo::AbreCapitulo(&frame, 43, 3);
+        QCOMPARE(reader->Label2->text(), QStringLiteral("JOÃO 3"));
+        QVERIFY(reader->RichTextBox2->Text().contains(QStringLiteral("16 Porque Deus amou")));
+        QCOMPARE(frame.MdiArea()->subWindowList().size(), 1);
+    }
+};
+
+QTEST_MAIN(TestRadudo)
+#include "tst_radudo.moc"
