@@ -1,5 +1,6 @@
 // Sarvinel — reading and studying the Bible in Portuguese.
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
@@ -8,9 +9,33 @@
 #include "common/Globais.h"
 #include "reader/Migracao.h"
 #include "reader/windows/Radudo.h"
+#include "shell/Pastas.h"
 #include "shell/windows/Figuras.h"
 #include "shell/windows/Mensagens.h"
 #include "shell/windows/Principal.h"
+#include "shell/windows/ServicosTexto.h"
+
+namespace {
+
+// Each subsystem's windows and hooks, by their toolbar codes and names.
+void registraFerramentas(Principal &principal)
+{
+    principal.RegistraJanela(1, [] { return new Radudo; });
+    principal.RegistraAcao(QStringLiteral("preparaNotas"), [&principal] {
+        QString error;
+        Migracao::PreparaPastaNotas(&error);
+        if (!error.isEmpty())
+            Mensagens::Informa(&principal, error, QStringLiteral("Error message"), Mensagens::Icone::Aviso);
+    });
+    principal.RegistraAcao(QStringLiteral("backup"), [&principal] {
+        Mensagens::Informa(&principal, Migracao::ConselhoDeBackup());
+        const QString documents = PastaDocumentos();
+        if (QDir(documents).exists())
+            AbreArquivoNoSistema(documents);
+    });
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -24,21 +49,10 @@ int main(int argc, char *argv[])
     if (qtTranslator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
-
     Figuras::EscolheTemaDeIcones();
 
     Principal principal;
-    principal.AdicionaFerramenta(QStringLiteral("&Bíblia"), QStringLiteral("Leitura da Bíblia"),
-                                 Figuras::Icone(QStringLiteral("accessories-dictionary"), QStringLiteral("B")),
-                                 QKeySequence(Qt::Key_F5), [&principal] { Radudo::Novo(&principal); });
-    QObject::connect(&principal, &Principal::PrimeiraAtivacao, &principal, [&principal] {
-        QString error;
-        Migracao::PreparaPastaNotas(&error);
-        if (!error.isEmpty())
-            Mensagens::Informa(&principal, error, QStringLiteral("Error message"), Mensagens::Icone::Aviso);
-        Radudo::Novo(&principal);
-        Globais::JanelasIniciadas = true;
-    });
+    registraFerramentas(principal);
     principal.Load();
     if (const QScreen *screen = principal.screen())
         principal.setGeometry(screen->availableGeometry());

@@ -282,6 +282,7 @@ void Radudo::montaInterface()
     fonteLista.setPointSizeF(11.25);
     List1->setFont(fonteLista);
     List1->installEventFilter(this);
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
             cliqueNaLista(row);

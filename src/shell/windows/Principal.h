@@ -1,24 +1,31 @@
 // Sarvinel — the program's frame: every tool opens as a child window inside it.
 #pragma once
 
-#include <QKeySequence>
+#include <QHash>
 #include <QMainWindow>
 
 #include <functional>
 
+#include "shell/BarraDeFerramentas.h"
+
+class ButtonTv;
+class QActionGroup;
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
-class QMenu;
-class QToolBar;
+class QTimer;
+class QToolButton;
+class XP_ProgressBar;
 
 class Principal : public QMainWindow
 {
     Q_OBJECT
 public:
     explicit Principal(QWidget *parent = nullptr);
+    ~Principal() override;
 
     // The start-up sequence: globals, the "temp" folder, the splash window (which loads the
-    // texts), the saved font size and the book lists.
+    // texts), the saved skin and font size, the toolbar pointers and density.
     void Load();
 
     QMdiArea *MdiArea() const { return m_mdi; }
@@ -32,12 +39,48 @@ public:
     // The width of the toolbar strip (16470 twips).
     static constexpr int LarguraDaFaixa = 16470 / 15;
 
-    // A tool the frame opens from its toolbar and its "&Principal" menu.
-    QAction *AdicionaFerramenta(const QString &menuCaption, const QString &tooltip, const QIcon &icon,
-                                const QKeySequence &shortcut, std::function<void()> open);
+    // The tools: each subsystem registers the window of a toolbar code (1..17), which enables
+    // its button and menu entries; modal ones are shown over the frame.
+    using Criador = std::function<QWidget *()>;
+    void RegistraJanela(int code, Criador create, bool modal = false);
+    // Other entries and hooks by name: "temas:0", "mapas:3", "fotos:1", "backup",
+    // "preparaNotas", "promessas", "atualizacao", "atualizacaoSilenciosa", "suporte", "sobre".
+    void RegistraAcao(const QString &id, std::function<void()> action);
+    // The toolbar's click handler: opens the window of a code; other codes do nothing.
+    QWidget *AbreFerramenta(int code);
+    QAction *Acao(const QString &id) const { return m_acoes.value(id); }
+
+    void EscolheSkin(int entry);
+    int SkinAtual() const { return m_skin; }
+    // Records the open windows' codes in "FormsInit", then closes the program.
+    void SalvarJanelasESair();
+    // Windows arrangement.
+    void LadoALado();
+    void Horizontal();
+    void OrganizaIcones();
+
+    // The frame's inner area, where children are arranged.
+    QRect AreaDasJanelas() const { return areaDasJanelas(); }
+    // The screen the start-up layout is built for; tests give a virtual one.
+    static void DefineTamanhoDaTela(const QSize &size);
+    QSize TamanhoDaTela() const;
+
+    // The toolbar strip: seventeen buttons with raised and pressed frames.
+    QWidget *ToolBar;
+    QToolButton *Img[BarraDeFerramentas::NumBotoes + 1] = {};
+    const BarraDeFerramentas &Faces() const { return m_faces; }
+    void PassaSobre(int button);
+    void PressionaBotao(int button);
+    void SoltaBotao(int button);
+    // The download strip, shown by the audio download only.
+    QWidget *Picture2;
+    QLabel *Label2;
+    XP_ProgressBar *ProgressBar2;
+    ButtonTv *ButtonTv2;
+    QTimer *TimerPromessas;
 
 Q_SIGNALS:
-    // Once, when the frame is first activated: the place where the start-up layout is built.
+    // Once, when the frame is first activated, after the start-up layout is built.
     void PrimeiraAtivacao();
 
 protected:
@@ -46,10 +89,22 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void montaBarra();
+    void montaMenus();
+    QAction *acao(QMenu *menu, const QString &caption, const QString &id, const QKeySequence &key = {});
     void primeiraAtivacao();
+    void layoutDePrimeiraExecucao();
+    void executa(const QString &id);
+    void mensagens(int times);
+    QRect areaDasJanelas() const;
 
     QMdiArea *m_mdi;
-    QToolBar *m_barra;
-    QMenu *m_menuPrincipal;
+    BarraDeFerramentas m_faces;
+    QHash<int, Criador> m_janelas;
+    QHash<int, bool> m_modais;
+    QHash<QString, std::function<void()>> m_acoesRegistradas;
+    QHash<QString, QAction *> m_acoes;
+    QActionGroup *m_skins;
+    int m_skin = 0;
     bool m_ativado = false;
 };

@@ -103,6 +103,11 @@ bool AbrirNoEditor(QWidget *parent, RichTextPane *pane)
     const QString path = Editor::ArquivoTemporario(Editor::ProximoNumero());
     if (!pane->SaveFile(path))
         return false;
+    return AbreArquivoNoSistema(path);
+}
+
+bool AbreArquivoNoSistema(const QString &path)
+{
     if (abridor())
         return abridor()(path);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));

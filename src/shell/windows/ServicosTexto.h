@@ -22,6 +22,8 @@ bool ImprimeDocumento(QPrinter &printer, const QTextDocument &document);
 // Saves the pane to TEMP + "temp" + n + ".rtf" and opens it with the system's open action,
 // after the notice unless the user turned it off.
 bool AbrirNoEditor(QWidget *parent, RichTextPane *pane);
+// Opens a file with the system's open action (through the hook below when set).
+bool AbreArquivoNoSistema(const QString &path);
 // Test hook: replaces the system's open action (an empty function restores it).
 void DefineAbridorDeArquivos(std::function<bool(const QString &path)> opener);
 

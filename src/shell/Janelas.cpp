@@ -1,0 +1,61 @@
+// Sarvinel — the frame's tools and the window layouts.
+#include "shell/Janelas.h"
+
+#include <QHash>
+
+#include "common/TextoUtil.h"
+
+namespace Janelas {
+
+QString Botao(const QString &windowName)
+{
+    static const QHash<QString, QString> codes = {
+        {QStringLiteral("Radudo"), QStringLiteral("1")},         {QStringLiteral("Busca"), QStringLiteral("2")},
+        {QStringLiteral("FrmSelecionar"), QStringLiteral("3")},  {QStringLiteral("FrmDic"), QStringLiteral("4")},
+        {QStringLiteral("FrmAutoAjuda"), QStringLiteral("7")},   {QStringLiteral("Profecias"), QStringLiteral("8")},
+        {QStringLiteral("FrmComemorativos"), QStringLiteral("11")},
+    };
+    const QString code = codes.value(windowName);
+    return code.isEmpty() ? QString() : code + u',';
+}
+
+QString FormsInit(const QStringList &windowNamesInOpeningOrder)
+{
+    QString out;
+    for (const QString &name : windowNamesInOpeningOrder)
+        out += Botao(name);
+    return out;
+}
+
+QVector<int> CodigosParaAbrir(const QString &formsInit)
+{
+    QVector<int> codes;
+    for (int n = 1; n <= 11; ++n) {
+        const QString field = PegaCampo(formsInit, QStringLiteral(","), n);
+        if (field.isEmpty())
+            break;
+        bool ok = false;
+        const int code = field.trimmed().toInt(&ok);
+        if (ok)
+            codes << code;
+    }
+    return codes;
+}
+
+QRect AlargaLeitor(const QRect &reader, int areaWidth)
+{
+    QRect r = reader;
+    r.setWidth(qMin(qRound(reader.width() * 1.2), qMax(reader.width(), areaWidth - reader.left())));
+    return r;
+}
+
+QRect EstreitaDicionario(const QRect &dictionary)
+{
+    QRect r = dictionary;
+    const int width = dictionary.width();
+    r.setWidth(qRound(width * 0.8));
+    r.moveLeft(dictionary.left() + qRound(width * 0.2));
+    return r;
+}
+
+} // namespace Janelas

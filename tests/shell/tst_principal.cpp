@@ -1,0 +1,348 @@
+// Sarvinel tests — the main window: toolbar, menus, start-up layouts, saving them, skins.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include "common/Globais.h"
+#include "common/PastaPrograma.h"
+#include "shell/Skins.h"
+#include "shell/clsRegistryAccess.h"
+#include "shell/windows/Principal.h"
+#include "shell/windows/ServicosTexto.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+QWidget *janela(const char *name, QSize size = QSize(500, 400))
+{
+    auto *w = new QWidget;
+    w->setObjectName(QLatin1String(name));
+    w->resize(size);
+    return w;
+}
+
+QStringList abertas(const Principal &frame)
+{
+    QStringList names;
+    for (QMdiSubWindow *sub : frame.MdiArea()->subWindowList(QMdiArea::CreationOrder))
+        names << sub->widget()->objectName();
+    return names;
+}
+
+QMdiSubWindow *sub(const Principal &frame, const QString &name)
+{
+    for (QMdiSubWindow *s : frame.MdiArea()->subWindowList(QMdiArea::CreationOrder)) {
+        if (s->widget()->objectName() == name)
+            return s;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestPrincipal : public QObject
+{
+    Q_OBJECT
+
+    // A frame with stand-in windows for the tools of the start-up layouts.
+    std::unique_ptr<Principal> frame(const QSize &screen, const QString &formsInit)
+    {
+        Registro().WriteString(ChaveAplicacao(), QStringLiteral("FormsInit"), formsInit);
+        Principal::DefineTamanhoDaTela(screen);
+        Globais::JanelasIniciadas = false;
+        auto f = std::make_unique<Principal>();
+        f->resize(screen.width(), screen.height() - 40);
+        f->RegistraJanela(1, [] { return janela("Radudo", QSize(1181, 675)); });
+        f->RegistraJanela(2, [] { return janela("Busca"); });
+        f->RegistraJanela(3, [] { return janela("FrmSelecionar"); });
+        f->RegistraJanela(4, [] { return janela("FrmDic"); });
+        f->RegistraJanela(5, [] { return janela("Form2"); });
+        Principal *raw = f.get();
+        for (int c = 0; c < 4; ++c)
+            f->RegistraAcao(QStringLiteral("temas:%1").arg(c), [raw] { raw->AbreJanela(janela("Temas")); });
+        f->RegistraAcao(QStringLiteral("preparaNotas"), [this] { ++m_preparos; });
+        QSignalSpy ready(f.get(), &Principal::PrimeiraAtivacao);
+        f->show();
+        if (!ready.wait(5000))
+            qWarning("the first activation did not happen");
+        return f;
+    }
+    int m_preparos = 0;
+
+private Q_SLOTS:
+    void initTestCase() { TestSupport::requireIsolatedHome(); }
+    void init() { m_preparos = 0; }
+
+    void toolbar_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("tooltip");
+        const QStringList tips = {
+            "Leitura da Bíblia", "Busca rápida", "Localizar e selecionar textos", "Mini Dicionário bíblico", "Mapas",
+            "Fotos", "Ajuda do Alto", "Profecias e cumprimentos", "Conta ocorrências", "Quiz bíblico",
+            "Leitura bíblica para dias comemorativos", "Grandes momentos bíblicos", "Pesos e Medidas",
+            "Caixa de promessas", "Caça-palavras Bíblico", "Cronologia Bíblica", "Vídeos"};
+        const int order[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 11, 12, 17, 16, 13, 14};
+        for (int p = 0; p < 17; ++p)
+            QTest::newRow(qPrintable(tips[order[p] - 1])) << p << order[p] << tips[order[p] - 1];
+    }
+    void toolbar()
+    {
+        QFETCH(int, position);
+        QFETCH(int, button);
+        QFETCH(QString, tooltip);
+        Principal f;
+        f.Load();
+        const QList<QToolButton *> buttons = f.ToolBar->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(buttons.size(), 17);
+        QCOMPARE(buttons[position], f.Img[button]);
+        QCOMPARE(f.Img[button]->toolTip(), tooltip);
+        QCOMPARE(f.Img[button]->cursor().shape(), button <= 14 ? Qt::BitmapCursor : Qt::ArrowCursor);
+        QVERIFY(!f.Img[button]->icon().isNull());
+    }
+
+    void menus_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shortcut");
+        QTest::newRow("Bíblia") << "&Principal" << "&Bíblia" << "F5";
+        QTest::newRow("Localizar") << "&Principal" << "&Localizar" << "F6";
+        QTest::newRow("Selecionar") << "&Principal" << "&Selecionar" << "F7";
+        QTest::newRow("Profecias") << "&Principal" << "&Profecias" << "F8";
+        QTest::newRow("Dias") << "&Principal" << "&Dias Comemorativos" << "";
+        QTest::newRow("Caixa") << "&Principal" << "Cai&xa de promessas" << "F9";
+        QTest::newRow("Auto Ajuda") << "&Principal" << "&Auto Ajuda" << "";
+        QTest::newRow("Conta") << "&Principal" << "&Conta ocorrências" << "F11";
+        QTest::newRow("Teste") << "&Principal" << "T&este seus conhecimentos" << "";
+        QTest::newRow("Caça") << "&Principal" << "Caça Palavras Bíblico" << "";
+        QTest::newRow("Dicionário") << "&Principal" << "Mini &dicionário Bíblico" << "";
+        QTest::newRow("Pesos") << "&Principal" << "Pesos e &Medidas" << "";
+        QTest::newRow("Cronologia") << "&Principal" << "Cronologia Bíblica" << "";
+        QTest::newRow("Filmes") << "&Principal" << "Filmes bíblicos recomendados" << "";
+        QTest::newRow("Salvar") << "&Principal" << "Salvar Janelas e Sair" << "";
+        QTest::newRow("Sair") << "&Principal" << "&Sair" << "";
+        QTest::newRow("Temas 1") << "&Temas" << "Grandes momentos" << "";
+        QTest::newRow("Temas 5") << "&Temas" << "Milagres no Antigo testamento" << "";
+        QTest::newRow("Mapa 2") << "&Mapas" << "O Exodo" << "";
+        QTest::newRow("Mapa 10") << "&Mapas" << "Viagem de Paulo a Roma" << "";
+        QTest::newRow("Foto 11") << "&Fotos" << "Local onde Cristo realizou a última ceia" << "";
+        QTest::newRow("Foto 17") << "&Fotos" << "Ilha de Patmos" << "";
+        QTest::newRow("Backup") << "Backup" << "Fazer cópia das Anotações e Marca Texto" << "";
+        QTest::newRow("Skin 0") << "Skins" << "Padrão do Windows" << "";
+        QTest::newRow("Skin 11") << "Skins" << "Aleatório" << "";
+        QTest::newRow("Cascata") << "&Janela" << "Em cascata" << "F2";
+        QTest::newRow("Lado a lado") << "&Janela" << "Lado a lado" << "F3";
+        QTest::newRow("Horizontal") << "&Janela" << "Horizontal" << "F4";
+        QTest::newRow("Ícones") << "&Janela" << "Organizar ícones" << "";
+        QTest::newRow("Ajuda") << "&Ajuda" << "&Ajuda do Sarvinel" << "F1";
+        QTest::newRow("Atualizações") << "&Ajuda" << "&Verificar atualizações" << "";
+        QTest::newRow("Suporte") << "&Ajuda" << "&Suporte" << "";
+        QTest::newRow("Sobre") << "&Ajuda" << "&Sobre" << "";
+    }
+    void menus()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, caption);
+        QFETCH(QString, shortcut);
+        Principal f;
+        QMenu *found = nullptr;
+        for (QMenu *m : f.menuBar()->findChildren<QMenu *>()) {
+            if (m->title() == menu)
+                found = m;
+        }
+        QVERIFY2(found, qPrintable(menu));
+        QAction *entry = nullptr;
+        for (QAction *a : found->actions()) {
+            if (a->text() == caption)
+                entry = a;
+        }
+        QVERIFY2(entry, qPrintable(caption));
+        QCOMPARE(entry->shortcut().toString(), shortcut);
+        const QStringList top = [&] {
+            QStringList t;
+            for (QAction *a : f.menuBar()->actions())
+                t << a->text();
+            return t;
+        }();
+        QCOMPARE(top, (QStringList{"&Principal", "&Mapas", "&Fotos", "Backup", "Skins", "&Janela", "&Ajuda"}));
+    }
+
+    void toolsOpenOnlyOnceRegistered()
+    {
+        Principal f;
+        QVERIFY(!f.Img[2]->isEnabled());
+        QVERIFY(!f.Acao(QStringLiteral("botao:2"))->isEnabled());
+        QCOMPARE(f.AbreFerramenta(2), nullptr);
+        f.RegistraJanela(2, [] { return janela("Busca"); });
+        QVERIFY(f.Img[2]->isEnabled());
+        QVERIFY(f.Acao(QStringLiteral("botao:2"))->isEnabled());
+        f.show();
+        QTest::mouseClick(f.Img[2], Qt::LeftButton);
+        f.Acao(QStringLiteral("botao:2"))->trigger();
+        QCOMPARE(abertas(f).count(QStringLiteral("Busca")), 2);
+        QCOMPARE(f.AbreFerramenta(18), nullptr);
+    }
+
+    void toolbarFeedback()
+    {
+        Principal f;
+        for (int i = 1; i <= 17; ++i)
+            f.RegistraJanela(i, [] { return nullptr; });
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QTest::mouseMove(f.Img[3]);
+        QCOMPARE(f.Faces().FaceDe(3), BarraDeFerramentas::Face::Elevada);
+        QTest::mousePress(f.Img[3], Qt::LeftButton);
+        QCOMPARE(f.Faces().FaceDe(3), BarraDeFerramentas::Face::Pressionada);
+        QTest::mouseRelease(f.Img[3], Qt::LeftButton);
+        QCOMPARE(f.Faces().FaceDe(3), BarraDeFerramentas::Face::Nada);
+        QTest::mouseMove(f.Img[3], QPoint(5, 5));
+        QCOMPARE(f.Faces().FaceDe(3), BarraDeFerramentas::Face::Nada);
+        QTest::mouseMove(f.Img[15]);
+        QCOMPARE(f.Faces().FaceDe(15), BarraDeFerramentas::Face::Elevada);
+        QCOMPARE(f.Faces().UltimoBotao(), 15);
+    }
+
+    void restoresSavedLayout_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QStringList>("opened");
+        QTest::newRow("two readers") << "1,1," << QStringList{"Radudo", "Radudo"};
+        QTest::newRow("empty field ends it") << "3,,1," << QStringList{"FrmSelecionar"};
+        QTest::newRow("twelve codes") << "2,2,2,2,2,2,2,2,2,2,2,2," << QStringList(11, QStringLiteral("Busca"));
+        QTest::newRow("unknown codes") << "x,99,4," << QStringList{"FrmDic"};
+    }
+    void restoresSavedLayout()
+    {
+        QFETCH(QString, saved);
+        QFETCH(QStringList, opened);
+        auto f = frame(QSize(1920, 1080), saved);
+        QCOMPARE(abertas(*f), opened);
+        QVERIFY(Globais::JanelasIniciadas);
+        QCOMPARE(m_preparos, 1);
+        // Side by side.
+        const auto subs = f->MdiArea()->subWindowList(QMdiArea::CreationOrder);
+        for (int i = 1; i < subs.size(); ++i)
+            QVERIFY(subs[i]->x() > subs[i - 1]->x());
+    }
+
+    void narrowScreenOpensOneReader()
+    {
+        auto f = frame(QSize(1024, 768), QStringLiteral("2,3,4,"));
+        QCOMPARE(abertas(*f), QStringList{QStringLiteral("Radudo")});
+        QVERIFY(!Globais::JanelasIniciadas);
+        QCOMPARE(m_preparos, 0);
+        QCOMPARE(sub(*f, QStringLiteral("Radudo"))->width(), f->AreaDasJanelas().width());
+    }
+
+    void firstRunLayout_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+        QTest::newRow("1366x768") << QSize(1366, 768);
+    }
+    void firstRunLayout()
+    {
+        QFETCH(QSize, screen);
+        auto f = frame(screen, QString());
+        const bool low = screen.height() <= 768;
+        QCOMPARE(abertas(*f), low ? (QStringList{"FrmSelecionar", "FrmDic", "Radudo"})
+                                  : (QStringList{"FrmSelecionar", "FrmDic", "Temas", "Radudo"}));
+        QVERIFY(Globais::JanelasIniciadas);
+        const int area = f->AreaDasJanelas().width();
+        const int column = area / 4;
+        QMdiSubWindow *reader = sub(*f, QStringLiteral("Radudo"));
+        QMdiSubWindow *dictionary = sub(*f, QStringLiteral("FrmDic"));
+        QCOMPARE(reader->width(), qMin(qRound(column * 1.2), area - reader->x()));
+        QCOMPARE(dictionary->width(), qRound(column * 0.8));
+        QCOMPARE(dictionary->geometry().right(), 2 * column - 1); // its right edge stays
+        if (low) {
+            QCOMPARE(reader->height(), f->AreaDasJanelas().height());
+            QMdiSubWindow *selection = sub(*f, QStringLiteral("FrmSelecionar"));
+            QCOMPARE(selection->x(), dictionary->x());
+            QCOMPARE(selection->geometry().right(), area - 1);
+        }
+    }
+
+    void saveWindowsAndQuit()
+    {
+        auto f = frame(QSize(1920, 1080), QStringLiteral("1,"));
+        f->AbreFerramenta(5); // the maps viewer records nothing
+        f->AbreFerramenta(2);
+        f->AbreFerramenta(4);
+        f->Acao(QStringLiteral("salvarJanelas"))->trigger();
+        QCOMPARE(Registro().ReadString(ChaveAplicacao(), QStringLiteral("FormsInit"), QString()), QStringLiteral("1,2,4,"));
+        QVERIFY(!f->isVisible());
+
+        auto g = frame(QSize(1920, 1080), QStringLiteral("1,"));
+        for (QMdiSubWindow *s : g->MdiArea()->subWindowList())
+            s->close();
+        QApplication::processEvents();
+        g->AbreFerramenta(5);
+        g->SalvarJanelasESair();
+        QCOMPARE(Registro().ReadString(ChaveAplicacao(), QStringLiteral("FormsInit"), QStringLiteral("?")), QString());
+    }
+
+    void skins()
+    {
+        PastaPrograma::Define(TestSupport::programDir());
+        Principal f;
+        f.EscolheSkin(3);
+        QCOMPARE(qApp->styleSheet(), Skins::Folha(3));
+        QCOMPARE(Registro().ReadString(ChaveAplicacao(), QStringLiteral("skin"), QString()), QStringLiteral("3"));
+        QVERIFY(f.Acao(QStringLiteral("skn_3"))->isChecked());
+        f.Acao(QStringLiteral("skn_11"))->trigger();
+        QVERIFY(f.Acao(QStringLiteral("skn_11"))->isChecked());
+        QVERIFY(!f.Acao(QStringLiteral("skn_3"))->isChecked());
+        QCOMPARE(Registro().ReadString(ChaveAplicacao(), QStringLiteral("skin"), QString()), QStringLiteral("11"));
+        bool fromOneToTen = false;
+        for (int i = 1; i <= 10; ++i)
+            fromOneToTen |= qApp->styleSheet() == Skins::Folha(i);
+        QVERIFY(fromOneToTen);
+        // A missing file keeps the look there is.
+        const QString before = qApp->styleSheet();
+        PastaPrograma::Define(QStringLiteral("/nao/existe"));
+        f.EscolheSkin(2);
+        QCOMPARE(qApp->styleSheet(), before);
+        QVERIFY(f.Acao(QStringLiteral("skn_2"))->isChecked());
+        qApp->setStyleSheet(QString());
+    }
+
+    void helpOpensTheDocument()
+    {
+        QStringList opened;
+        DefineAbridorDeArquivos([&opened](const QString &path) {
+            opened << path;
+            return true;
+        });
+        PastaPrograma::Define(TestSupport::programDir());
+        Principal f;
+        f.Acao(QStringLiteral("ajuda"))->trigger();
+        DefineAbridorDeArquivos({});
+        QCOMPARE(opened, QStringList{TestSupport::programDir() + QStringLiteral("/ajuda.html")});
+        QVERIFY(QFile::exists(opened.first()));
+    }
+
+    void promiseBoxAtStart()
+    {
+        Registro().WriteString(ChaveRadudo(), QStringLiteral("Promessas"), QStringLiteral("sim"));
+        int shown = 0;
+        Principal::DefineTamanhoDaTela(QSize(1920, 1080));
+        Principal f;
+        f.RegistraAcao(QStringLiteral("promessas"), [&shown] { ++shown; });
+        f.show();
+        QTRY_COMPARE(shown, 1);
+        Registro().WriteString(ChaveRadudo(), QStringLiteral("Promessas"), QStringLiteral("não"));
+    }
+};
+
+QTEST_MAIN(TestPrincipal)
+#include "tst_principal.moc"
