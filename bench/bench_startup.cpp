@@ -1,0 +1,75 @@
+// Sarvinel benchmarks — starting the program: from creating the frame to the first reader
+// shown (the splash window's wait left out), and the memory of the idle program with one
+// reader open. Run offscreen:
+//   QT_QPA_PLATFORM=offscreen bench_startup --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstring>
+
+#include "common/PastaPrograma.h"
+#include "reader/windows/Radudo.h"
+#include "shell/clsRegistryAccess.h"
+#include "shell/windows/Apresenta.h"
+#include "shell/windows/Principal.h"
+
+namespace {
+
+long rssKiB()
+{
+    FILE *f = std::fopen("/proc/self/status", "r");
+    if (!f)
+        return -1;
+    char line[256];
+    long value = -1;
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::strncmp(line, "VmRSS:", 6) == 0)
+            value = std::atol(line + 6);
+    }
+    std::fclose(f);
+    return value;
+}
+
+void StartToFirstReader(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto *frame = new Principal;
+        frame->RegistraJanela(1, [] { return new Radudo; });
+        QSignalSpy ready(frame, &Principal::PrimeiraAtivacao);
+        frame->Load();
+        frame->resize(1366, 740);
+        frame->show();
+        ready.wait(5000);
+        QApplication::processEvents();
+        state.counters["rss_MiB"] = rssKiB() / 1024.0;
+        state.PauseTiming();
+        frame->MdiArea()->closeAllSubWindows();
+        delete frame;
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartToFirstReader)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_CONFIG_DIRS", (home.path() + QStringLiteral("/etc")).toUtf8());
+    QApplication app(argc, argv);
+    PastaPrograma::Define(QStringLiteral(PROGRAM_DIR));
+    Registro().WriteString(ChaveAplicacao(), QStringLiteral("ExibeDica_B"), QStringLiteral("N"));
+    Apresenta::EsperaMs = 0; // the splash window's fixed wait is not start-up work
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
