@@ -1,6 +1,9 @@
 // Sarvinel — build-time compiler of the data files we write (sources in UTF-8 under data/)
 // into the program folder's Windows-1252 files.
 #include <QCoreApplication>
+
+#include <cmath>
+
 #include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
@@ -42,6 +45,35 @@ int texto(const QString &in, const QString &out)
     return dst.commit() ? 0 : falha(QStringLiteral("não foi possível gravar ") + out);
 }
 
+// A short, soft click: a few milliseconds of a decaying tone, 16-bit mono WAV.
+int clique(const QString &out)
+{
+    const int rate = 22050, samples = rate * 35 / 1000;
+    QByteArray pcm;
+    for (int i = 0; i < samples; ++i) {
+        const double t = double(i) / rate;
+        const double v = std::sin(2 * M_PI * 1900 * t) * std::exp(-t * 160) * 0.55;
+        const qint16 s = qint16(v * 32767);
+        pcm.append(char(s & 0xFF));
+        pcm.append(char((s >> 8) & 0xFF));
+    }
+    auto le = [](quint32 v, int bytes) {
+        QByteArray out;
+        for (int i = 0; i < bytes; ++i)
+            out.append(char((v >> (8 * i)) & 0xFF));
+        return out;
+    };
+    auto le32 = [&le](quint32 v) { return le(v, 4); };
+    auto le16 = [&le](quint16 v) { return le(v, 2); };
+    QByteArray wav = QByteArray("RIFF") + le32(36 + quint32(pcm.size())) + "WAVEfmt " + le32(16) + le16(1) + le16(1) +
+                     le32(rate) + le32(rate * 2) + le16(2) + le16(16) + "data" + le32(quint32(pcm.size())) + pcm;
+    QSaveFile dst(out);
+    if (!dst.open(QIODevice::WriteOnly))
+        return falha(QStringLiteral("não foi possível escrever ") + out);
+    dst.write(wav);
+    return dst.commit() ? 0 : falha(QStringLiteral("não foi possível gravar ") + out);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -51,6 +83,8 @@ int main(int argc, char *argv[])
     QString error;
     if (args.size() == 3 && args[0] == QLatin1String("texto"))
         return texto(args[1], args[2]);
+    if (args.size() == 2 && args[0] == QLatin1String("clique"))
+        return clique(args[1]);
     if (args.size() == 3 && args[0] == QLatin1String("livros"))
         return Compilador::CompilaLivros(args[1], args[2], &error) ? 0 : falha(error);
     if (args.size() == 3 && args[0] == QLatin1String("titulos"))

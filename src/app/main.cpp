@@ -9,6 +9,9 @@
 #include "common/Globais.h"
 #include "reader/Migracao.h"
 #include "reader/windows/Radudo.h"
+#include "search/windows/Busca.h"
+#include "search/windows/Conta.h"
+#include "search/windows/FrmSelecionar.h"
 #include "shell/Pastas.h"
 #include "shell/windows/Figuras.h"
 #include "shell/windows/Mensagens.h"
@@ -21,6 +24,11 @@ namespace {
 void registraFerramentas(Principal &principal)
 {
     principal.RegistraJanela(1, [] { return new Radudo; });
+    principal.RegistraJanela(2, [] { return new Busca; });
+    principal.RegistraJanela(3, [] { return new FrmSelecionar; });
+    principal.RegistraJanela(9, [] { return new Conta; });
+    principal.RegistraAbridorDeCapitulo(
+        [&principal](int ordinal, int chapter) { Radudo::AbreCapitulo(&principal, ordinal, chapter); });
     principal.RegistraAcao(QStringLiteral("preparaNotas"), [&principal] {
         QString error;
         Migracao::PreparaPastaNotas(&error);

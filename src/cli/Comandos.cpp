@@ -3,6 +3,10 @@
 
 #include "common/PastaPrograma.h"
 #include "reader/Pagina.h"
+#include "search/BuscaRapida.h"
+#include "search/Contagem.h"
+#include "search/Relatorio.h"
+#include "search/Selecao.h"
 #include "scripture/BookTable.h"
 #include "scripture/FrmBib.h"
 #include "shell/StyledText.h"
@@ -20,6 +24,13 @@ const char *const kAjuda =
     "  pagina LIVRO CAP [--rtf]\n"
     "                    mostra a página do leitor já composta, com os títulos das seções\n"
     "                    (CAP 0: o comentário do livro, ou o capítulo 1 quando não há comentário)\n"
+    "  contar TEXTO [--palavra-inteira] [--maiusculas]\n"
+    "                    conta as ocorrências no Velho e no Novo Testamento e na Bíblia inteira\n"
+    "  selecionar TEXTO [--escopo BI|VT|NT] [--todos] [--maiusculas] [--parcial]\n"
+    "                    lista os versículos com o texto (vários textos separados por \"/\": qualquer um,\n"
+    "                    ou todos com --todos); palavra inteira, a menos que --parcial\n"
+    "  busca TEXTO --testamento VT|NT [--palavra-inteira] [--maiusculas]\n"
+    "                    os capítulos que a busca rápida mostra, um por linha, e a mensagem final\n"
     "  rtf ARQUIVO       mostra o texto simples de um arquivo RTF (anotações, arquivos do editor)\n"
     "  --help            mostra esta ajuda\n"
     "\n"
@@ -99,6 +110,123 @@ int pagina(QStringList args, QTextStream &out, QTextStream &err)
     return 0;
 }
 
+// Options are removed from \a args; true when present.
+bool opcao(QStringList &args, const char *name)
+{
+    return args.removeAll(QLatin1String(name)) > 0;
+}
+
+QString valor(QStringList &args, const char *name)
+{
+    const qsizetype at = args.indexOf(QLatin1String(name));
+    if (at < 0 || at + 1 >= args.size())
+        return QString();
+    const QString v = args.at(at + 1);
+    args.remove(at, 2);
+    return v;
+}
+
+int contar(QStringList args, QTextStream &out, QTextStream &err)
+{
+    const bool whole = opcao(args, "--palavra-inteira");
+    const bool matchCase = opcao(args, "--maiusculas");
+    const QString term = args.join(u' ').trimmed();
+    if (term.isEmpty()) {
+        err << "Uso: sarvinel-cli contar TEXTO [--palavra-inteira] [--maiusculas]\n";
+        return 2;
+    }
+    if (term.size() < 2) {
+        err << BuscaRapida::CurtaDemais << '\n';
+        return 1;
+    }
+    FrmBib &bib = FrmBib::instance();
+    bib.Carrega();
+    const int options = BuscaRapida::Opcoes(whole, matchCase);
+    const int velho = Contagem::Conta(bib.RichVelho, term, options);
+    const int novo = Contagem::Conta(bib.RichNovo, term, options);
+    out << "Velho Testamento: " << velho << '\n' << "Novo Testamento: " << novo << '\n'
+        << "Bíblia inteira: " << velho + novo << '\n';
+    return 0;
+}
+
+int selecionar(QStringList args, QTextStream &out, QTextStream &err)
+{
+    Selecao::Criterios c;
+    const QString scope = valor(args, "--escopo").toUpper();
+    c.todos = opcao(args, "--todos");
+    c.maiusculas = opcao(args, "--maiusculas");
+    c.palavraInteira = !opcao(args, "--parcial");
+    if (scope == QLatin1String("VT"))
+        c.escopo = Selecao::Escopo::Velho;
+    else if (scope == QLatin1String("NT"))
+        c.escopo = Selecao::Escopo::Novo;
+    else if (!scope.isEmpty() && scope != QLatin1String("BI")) {
+        err << "Escopo desconhecido: " << scope << " (use BI, VT ou NT)\n";
+        return 2;
+    }
+    const QString box = args.join(u' ');
+    if (box.trimmed().isEmpty()) {
+        err << "Uso: sarvinel-cli selecionar TEXTO [--escopo BI|VT|NT] [--todos] [--maiusculas] [--parcial]\n";
+        return 2;
+    }
+    FrmBib &bib = FrmBib::instance();
+    bib.Carrega();
+    const Selecao::Resultado r = Selecao::Pesquisa(box, c, bib.RichVelho, bib.RichNovo,
+                                                   PastaPrograma::Arquivo(QStringLiteral("\\nomesSA.txt")));
+    if (r.invalido) {
+        err << paraTerminal(Selecao::TextosInvalidos) << '\n';
+        return 1;
+    }
+    if (!r.encontrado) {
+        err << Selecao::NaoEncontrada(c.escopo) << '\n';
+        return 1;
+    }
+    const QString shown = r.substituto.isEmpty() ? box.trimmed() : r.substituto;
+    const Relatorio::Dados d{shown, Selecao::NomeDoEscopo(c.escopo), c.maiusculas, c.palavraInteira, r.nota};
+    out << Relatorio::Texto(d, r.versiculos);
+    return 0;
+}
+
+int busca(QStringList args, QTextStream &out, QTextStream &err)
+{
+    const QString which = valor(args, "--testamento").toUpper();
+    const bool whole = opcao(args, "--palavra-inteira");
+    const bool matchCase = opcao(args, "--maiusculas");
+    QString term = args.join(u' ');
+    if (which != QLatin1String("VT") && which != QLatin1String("NT")) {
+        err << "Uso: sarvinel-cli busca TEXTO --testamento VT|NT [--palavra-inteira] [--maiusculas]\n";
+        return 2;
+    }
+    const Testamento t = which == QLatin1String("VT") ? Testamento::Velho : Testamento::Novo;
+    FrmBib &bib = FrmBib::instance();
+    bib.Carrega();
+    BuscaRapida::Busca search;
+    const QString table = PastaPrograma::Arquivo(QStringLiteral("\\nomesSA.txt"));
+    for (;;) {
+        const auto step = search.Proximo(t, bib.Documento(t), term, BuscaRapida::Opcoes(whole, matchCase), table);
+        if (!step.substituto.isEmpty())
+            term = step.substituto;
+        using R = BuscaRapida::Busca::Resultado;
+        switch (step.resultado) {
+        case R::Bloco:
+            out << step.titulo << '\n';
+            continue;
+        case R::Final:
+            out << BuscaRapida::FinalDaBusca << '\n';
+            return 0;
+        case R::NaoEncontrada:
+            out << paraTerminal(BuscaRapida::NaoEncontrada) << '\n';
+            return 1;
+        case R::Curta:
+            err << BuscaRapida::CurtaDemais << '\n';
+            return 1;
+        case R::Nada:
+            err << "Uso: sarvinel-cli busca TEXTO --testamento VT|NT [--palavra-inteira] [--maiusculas]\n";
+            return 2;
+        }
+    }
+}
+
 int rtf(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     if (args.size() != 1) {
@@ -138,6 +266,12 @@ int ExecutaComando(const QStringList &argsIn, QTextStream &out, QTextStream &err
     const QString comando = args.takeFirst();
     if (comando == QLatin1String("corpo"))
         return corpo(args, out, err);
+    if (comando == QLatin1String("contar"))
+        return contar(args, out, err);
+    if (comando == QLatin1String("selecionar"))
+        return selecionar(args, out, err);
+    if (comando == QLatin1String("busca"))
+        return busca(args, out, err);
     if (comando == QLatin1String("pagina"))
         return pagina(args, out, err);
     if (comando == QLatin1String("rtf"))

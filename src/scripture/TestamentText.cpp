@@ -3,7 +3,9 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "common/Cp1252.h"
 #include "scripture/BookTable.h"
@@ -41,6 +43,16 @@ QByteArray fold(const QByteArray &bytes)
 
 } // namespace
 
+QByteArray TestamentText::Dobra(const QByteArray &cp1252)
+{
+    return fold(cp1252);
+}
+
+bool TestamentText::EhLetraOuDigito(char c)
+{
+    return tables().word[uchar(c)];
+}
+
 bool TestamentText::LoadFile(const QString &path)
 {
     QFile f(path);
@@ -68,6 +80,7 @@ void TestamentText::SetBytes(const QByteArray &cp1252)
     m_folded = fold(m_text);
     m_text.squeeze();
     m_sel = {};
+    m_linhas.reset();
 }
 
 QString TestamentText::Text() const
@@ -168,4 +181,36 @@ bool TestamentText::IsInsideMarkerLine(qsizetype pos) const
     const qsizetype lf = m_text.lastIndexOf('\n', pos);
     const qsizetype lineStart = lf < 0 ? 0 : lf + 1;
     return lineStart < m_text.size() && m_text[lineStart] == '>';
+}
+
+const TestamentText::Linhas &TestamentText::IndiceDeLinhas() const
+{
+    if (m_linhas)
+        return *m_linhas;
+    Linhas idx;
+    const char *data = m_text.constData();
+    const qsizetype n = m_text.size();
+    int marker = -1;
+    for (qsizetype start = 0; start < n;) {
+        const void *lf = std::memchr(data + start, '\n', size_t(n - start));
+        const qsizetype next = lf ? static_cast<const char *>(lf) - data + 1 : n;
+        qsizetype end = lf ? next - 1 : n;
+        if (end > start && data[end - 1] == '\r')
+            --end;
+        const bool isMarker = data[start] == '>';
+        if (isMarker)
+            marker = int(idx.inicio.size());
+        idx.inicio << start;
+        idx.fim << end;
+        idx.marcador << isMarker;
+        idx.marcadorAtual << marker;
+        start = next;
+    }
+    m_linhas = std::move(idx);
+    return *m_linhas;
+}
+
+int TestamentText::Linhas::LinhaDe(qsizetype pos) const
+{
+    return int(std::upper_bound(inicio.cbegin(), inicio.cend(), pos) - inicio.cbegin()) - 1;
 }

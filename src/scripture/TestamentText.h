@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVector>
 
 #include <optional>
 
@@ -42,6 +43,10 @@ public:
     const QByteArray &Bytes() const { return m_text; }
     const QByteArray &Folded() const { return m_folded; }
 
+    // The lower-case form the document keeps for searches that ignore letter case.
+    static QByteArray Dobra(const QByteArray &cp1252);
+    static bool EhLetraOuDigito(char c);
+
     // ">" + marker name + " [" + chapter + "]".
     static QString ChapterMarker(int ordinal, int chapter);
 
@@ -61,6 +66,18 @@ public:
     qsizetype LocateVerse(int verse, qsizetype from);
     void SelectToLineEnd() { Span(QStringLiteral("\n"), true); }
     void SelectToLineStart() { Span(QStringLiteral("\n"), false); }
+    // The lines of the text as the file would be read line by line: where each begins, where
+    // its text ends (before the CR LF), whether it is a chapter marker line, and the marker
+    // line in force (-1 before the first). Built on first use, kept with the text.
+    struct Linhas {
+        QVector<qsizetype> inicio;
+        QVector<qsizetype> fim;
+        QVector<bool> marcador;
+        QVector<int> marcadorAtual;
+        int LinhaDe(qsizetype pos) const;
+    };
+    const Linhas &IndiceDeLinhas() const;
+
     // True when the line holding \a pos begins with ">".
     bool IsInsideMarkerLine(qsizetype pos) const;
 
@@ -68,4 +85,5 @@ private:
     QByteArray m_text;
     QByteArray m_folded;
     TextSearch::Selecao m_sel;
+    mutable std::optional<Linhas> m_linhas;
 };

@@ -44,6 +44,12 @@ QString DescricaoDaVersao()
                  PastaPrograma::Arquivo(QStringLiteral("\\version.ini")), DescricaoPadrao);
 }
 
+QString NomeDaVersao(const QString &fallback)
+{
+    return LeIni(QStringLiteral("texto"), QStringLiteral("versaoNome"),
+                 PastaPrograma::Arquivo(QStringLiteral("\\version.ini")), fallback);
+}
+
 void CriaPastaTemp()
 {
     QDir().mkpath(PastaPrograma::Arquivo(QStringLiteral("\\temp")));

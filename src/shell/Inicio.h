@@ -20,6 +20,10 @@ void GravaTamanhoDeFonte();
 QString DescricaoDaVersao();
 inline const QString DescricaoPadrao = QStringLiteral("Tradução de Marvane Atualizada (MVA)");
 
+// The translation's short name ("versaoNome" of "\version.ini"), where the program names its
+// text; \a fallback when the file does not give one.
+QString NomeDaVersao(const QString &fallback);
+
 // Creates the "temp" folder of the program folder when missing; failures are ignored.
 void CriaPastaTemp();
 

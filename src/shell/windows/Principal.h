@@ -49,6 +49,13 @@ public:
     // The toolbar's click handler: opens the window of a code; other codes do nothing.
     QWidget *AbreFerramenta(int code);
     QAction *Acao(const QString &id) const { return m_acoes.value(id); }
+    // Opening a chapter in a new reader, for every window that lists references.
+    void RegistraAbridorDeCapitulo(std::function<void(int ordinal, int chapter)> open) { m_abreCapitulo = std::move(open); }
+    void AbreCapitulo(int ordinal, int chapter)
+    {
+        if (m_abreCapitulo)
+            m_abreCapitulo(ordinal, chapter);
+    }
 
     void EscolheSkin(int entry);
     int SkinAtual() const { return m_skin; }
@@ -104,6 +111,7 @@ private:
     QHash<int, bool> m_modais;
     QHash<QString, std::function<void()>> m_acoesRegistradas;
     QHash<QString, QAction *> m_acoes;
+    std::function<void(int, int)> m_abreCapitulo;
     QActionGroup *m_skins;
     int m_skin = 0;
     bool m_ativado = false;

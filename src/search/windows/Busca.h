@@ -1,0 +1,43 @@
+// Sarvinel — the quick search window: one chapter at a time that holds the text.
+#pragma once
+
+#include <QWidget>
+
+#include "search/BuscaRapida.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class RichTextPane;
+
+class Busca : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Busca(QWidget *parent = nullptr);
+
+    QLabel *Label1;
+    QLineEdit *Text1;
+    QCheckBox *Check1; // whole word
+    QCheckBox *Check2; // match case
+    QPushButton *Command1; // New Testament
+    QPushButton *Command2; // Old Testament
+    QToolButton *Image4;   // open in the text editor
+    QLabel *Label2;        // the chapter's title
+    RichTextPane *RichTextBox1;
+
+    // One step of the search in a testament (the buttons' click).
+    void Passo(Testamento t);
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    bool event(QEvent *e) override;
+
+private:
+    void textoMudou(const QString &text);
+    void estendeSelecao(int key);
+
+    BuscaRapida::Busca m_busca;
+};

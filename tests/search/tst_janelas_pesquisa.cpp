@@ -1,0 +1,231 @@
+// Sarvinel tests — the search windows, driven as a reader would.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QTextCursor>
+#include <QToolButton>
+
+#include "common/PastaPrograma.h"
+#include "scripture/FrmBib.h"
+#include "search/windows/Busca.h"
+#include "search/windows/Conta.h"
+#include "search/windows/FrmSelecionar.h"
+#include "shell/windows/Mensagens.h"
+#include "shell/windows/Principal.h"
+#include "shell/windows/RichTextPane.h"
+#include "shell/windows/XP_ProgressBar.h"
+#include "support/TestSupport.h"
+
+class TestJanelasPesquisa : public QObject
+{
+    Q_OBJECT
+    Mensagens::Gancho m_msgs;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestSupport::requireIsolatedHome();
+        if (!TestSupport::hasFullText())
+            QSKIP("the build has no Bible text");
+        PastaPrograma::Define(TestSupport::programDir());
+        FrmBib::instance().Carrega();
+        Mensagens::DefineGancho(&m_msgs);
+    }
+    void init() { m_msgs.mostradas.clear(); }
+    void cleanupTestCase() { Mensagens::DefineGancho(nullptr); }
+
+    void quickSearch()
+    {
+        Busca w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.Label2->text(), QStringLiteral("Livro"));
+        QVERIFY(!w.Command1->isEnabled());
+        w.Text1->setText(QStringLiteral("Getsêmani"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Busca - Getsêmani"));
+        QVERIFY(w.Command1->isEnabled());
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCOMPARE(w.Label2->text(), QStringLiteral("MATEUS  26"));
+        QCOMPARE(w.Command1->text(), QStringLiteral("Continua Busca (Novo)"));
+        QVERIFY(w.RichTextBox1->Text().startsWith(QStringLiteral("MATEUS [26]\r\n\r\n1 ")));
+        const StyledText &page = w.RichTextBox1->Conteudo();
+        QCOMPARE(page.FormatAt(page.Text().indexOf(QStringLiteral("Getsêmani"))).cor, QColor(128, 0, 0));
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCOMPARE(w.Label2->text(), QStringLiteral("MARCOS  14"));
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCOMPARE(m_msgs.mostradas, QStringList{QStringLiteral("Sarvinel|Final da Busca.")});
+        QCOMPARE(w.Command1->text(), QStringLiteral("Busca - Novo Testamento"));
+        // The Old Testament knows no Getsêmani.
+        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        QCOMPARE(m_msgs.mostradas.last(), QStringLiteral("Sarvinel|Ocorrência não encontrada.\r\rVerifique a digitação e acentuação."));
+        // Substitution: the box takes the text's form.
+        w.Text1->setText(QStringLiteral("moises"));
+        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        QCOMPARE(w.Text1->text(), QStringLiteral("Moisés"));
+        QCOMPARE(w.Label2->text(), QStringLiteral("ÊXODO  2"));
+        QCOMPARE(w.Command2->text(), QStringLiteral("Continua Busca (Velho)"));
+        // Ctrl+W extends the selection to the end of the word.
+        const qsizetype at = w.RichTextBox1->Text().indexOf(QStringLiteral("Moisés"));
+        w.RichTextBox1->SetSelection(at, 2);
+        QTest::keyClick(w.RichTextBox1, Qt::Key_W, Qt::ControlModifier);
+        QCOMPARE(w.RichTextBox1->SelText(), QStringLiteral("Moisés"));
+        w.Text1->setText(QStringLiteral("x"));
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCOMPARE(m_msgs.mostradas.last(), QStringLiteral("Sarvinel|informe uma palavra com pelo menos duas letras"));
+    }
+
+    void counting()
+    {
+        Conta w;
+        w.show();
+        w.Text1->setText(QStringLiteral("Getsêmani"));
+        QTest::keyClick(w.Text1, Qt::Key_Return);
+        QCOMPARE(w.Label3->text(), QStringLiteral("Getsêmani"));
+        QCOMPARE(w.Label5->text(), QStringLiteral("Nenhuma."));
+        QCOMPARE(w.Label8->text(), QStringLiteral("2  ocorrência(s)"));
+        QCOMPARE(w.Label9->text(), QString()); // only in one testament
+        QCOMPARE(w.Label11->text(), QStringLiteral("Coincidir Maiúsc./Minúsc.: NÃO.\rPalavra inteira: SIM."));
+        w.Text1->setText(QStringLiteral("Jerusalém"));
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QVERIFY(w.Label5->text().endsWith(QStringLiteral("  ocorrência(s)")));
+        const int velho = w.Label5->text().section(u' ', 0, 0).toInt();
+        const int novo = w.Label8->text().section(u' ', 0, 0).toInt();
+        QCOMPARE(w.Label9->text(), QString::number(velho + novo) + QStringLiteral("  ocorrência(s)"));
+        w.Text1->setText(QStringLiteral("J"));
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCOMPARE(m_msgs.mostradas.last(), QStringLiteral("Sarvinel|informe uma palavra com pelo menos duas letras"));
+        QCOMPARE(w.Label5->text(), QStringLiteral("Nenhuma."));
+    }
+
+    void verseSelectionReportAndBack()
+    {
+        FrmSelecionar w;
+        w.resize(900, 600);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.RichTextBox1->Text().startsWith(QStringLiteral("No campo acima")));
+        QCOMPARE(w.Label7->text(), QStringLiteral("BÍBLIA INTEIRA"));
+        QTest::mouseClick(w.Image6[1], Qt::LeftButton);
+        QCOMPARE(w.Label7->text(), QStringLiteral("VELHO TESTAMENTO"));
+        QTest::mouseClick(w.Image6[0], Qt::LeftButton);
+        QTest::mouseClick(w.Image6[0], Qt::LeftButton);
+        QCOMPARE(w.Label7->text(), QStringLiteral("NOVO TESTAMENTO"));
+        QTest::mouseClick(w.Image6[1], Qt::LeftButton);
+        QCOMPARE(w.Escopo(), Selecao::Escopo::Biblia);
+
+        QVERIFY(!w.Image4->isEnabled());
+        w.Text1->setText(QStringLiteral("Getsêmani"));
+        QVERIFY(w.Image4->isEnabled());
+        QVERIFY(w.PicVarios->isHidden());
+        QTest::keyClick(w.Text1, Qt::Key_Return);
+        QVERIFY(w.Picture4->isVisible());
+        QVERIFY(w.Picture3->isHidden());
+        QVERIFY(w.XPprogress1->isHidden());
+        QCOMPARE(w.Label4->text(), QStringLiteral("2"));
+        QCOMPARE(w.Label15->text(), QStringLiteral("2  versículos selecionados."));
+        QCOMPARE(w.Label3->text(), QStringLiteral("(Nenhuma ocorrência no Antigo Testemento)"));
+        const StyledText &report = w.RichTextBox1->Conteudo();
+        const QString text = report.Text();
+        QVERIFY(text.startsWith(QStringLiteral("Texto pesquisado: Getsêmani\n\n")));
+        QVERIFY(text.contains(QStringLiteral("·MATEUS  (cap. 26)·\n36 ")));
+        QCOMPARE(report.FormatAt(text.indexOf(QStringLiteral("·MATEUS"))).cor, QColor(0, 0, 128));
+
+        // Copy: whole text, with its message.
+        QTest::mouseClick(w.Image1[3], Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), text);
+        QCOMPARE(m_msgs.mostradas.last(), QStringLiteral("Sarvinel|O texto foi copiado para memória"));
+
+        // Back to searching and to the summary again.
+        QTest::mouseClick(w.Command4, Qt::LeftButton);
+        QVERIFY(w.Picture3->isVisible());
+        QVERIFY(w.Command2->isVisible());
+        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        QVERIFY(w.Picture4->isVisible());
+    }
+
+    void severalTextsAndMessages()
+    {
+        FrmSelecionar w;
+        w.show();
+        w.Text1->setText(QStringLiteral("Moisés/Elias"));
+        QVERIFY(w.PicVarios->isVisible());
+        QVERIFY(w.Im1->Marcada());
+        QTest::mouseClick(w.im2, Qt::LeftButton);
+        QVERIFY(w.im2->Marcada());
+        QVERIFY(!w.Im1->Marcada());
+        QTest::mouseClick(w.Image4, Qt::LeftButton);
+        QCOMPARE(w.Label4->text(), QStringLiteral("5"));
+        QTest::mouseClick(w.Command4, Qt::LeftButton);
+        w.Text1->setText(QStringLiteral("Moisés/E"));
+        QTest::mouseClick(w.Image4, Qt::LeftButton);
+        QVERIFY(m_msgs.mostradas.last().startsWith(QStringLiteral("Sarvinel|Multiplos textos para pesquisa informado incorretamente.")));
+        w.Text1->setText(QStringLiteral("Zzzzz"));
+        QTest::mouseClick(w.Image4, Qt::LeftButton);
+        QCOMPARE(m_msgs.mostradas.last(), QStringLiteral("Sarvinel|Ocorrência não encontrada em: Bíblia Inteira"));
+        QVERIFY(w.XPprogress1->isHidden());
+        // A long several-texts report asks before formatting; "No" shows it plain.
+        m_msgs.resposta = [](const QString &) { return false; };
+        w.Text1->setText(QStringLiteral("Jerusalém/Sião/Judá"));
+        w.im2->SetMarcada(false);
+        w.Im1->SetMarcada(true);
+        QTest::mouseClick(w.Image4, Qt::LeftButton);
+        const int n = w.Label4->text().toInt();
+        QVERIFY2(n > 800, qPrintable(QString::number(n)));
+        QVERIFY(!m_msgs.mostradas.last().startsWith(QStringLiteral("Concluído|")));
+        QCOMPARE(w.RichTextBox1->Conteudo().FormatAt(0).negrito, false);
+        m_msgs.resposta = [](const QString &) { return true; };
+    }
+
+    void activationResetsMarksAndEscWhileSearching()
+    {
+        FrmSelecionar w;
+        w.show();
+        QTest::mouseClick(w.Im3, Qt::LeftButton);
+        QTest::mouseClick(w.Im4, Qt::LeftButton);
+        QVERIFY(w.Im3->Marcada());
+        QVERIFY(!w.Im4->Marcada());
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&w, &activate);
+        QVERIFY(!w.Im3->Marcada());
+        QVERIFY(w.Im4->Marcada());
+        w.XPprogress1->show(); // as during a search
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(w.isVisible());
+        w.XPprogress1->hide();
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(!w.isVisible());
+    }
+
+    void titleClickOpensChapter()
+    {
+        Principal frame;
+        QVector<QPair<int, int>> opened;
+        frame.RegistraAbridorDeCapitulo([&opened](int o, int c) { opened.append({o, c}); });
+        auto *w = new FrmSelecionar;
+        frame.AbreJanela(w);
+        frame.resize(1200, 800);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        w->Text1->setText(QStringLiteral("Getsêmani"));
+        QTest::mouseClick(w->Image4, Qt::LeftButton);
+        const QString text = w->RichTextBox1->Text();
+        const qsizetype at = text.indexOf(QStringLiteral("MARCOS")) + 2;
+        QTextCursor c(w->RichTextBox1->document());
+        c.setPosition(int(w->RichTextBox1->ParaDocumento(at)));
+        const QRect r = w->RichTextBox1->cursorRect(c);
+        const QPoint point(r.left() + 3, r.center().y());
+        QTest::mouseMove(w->RichTextBox1->viewport(), point);
+        QCOMPARE(w->RichTextBox1->viewport()->cursor().shape(), Qt::BitmapCursor);
+        QTest::mouseClick(w->RichTextBox1->viewport(), Qt::LeftButton, {}, point);
+        QCOMPARE(opened, (QVector<QPair<int, int>>{{41, 14}}));
+    }
+};
+
+QTEST_MAIN(TestJanelasPesquisa)
+#include "tst_janelas_pesquisa.moc"
