@@ -1,0 +1,135 @@
+// Sarvinel benchmarks — searching the full Bible: verse selection (beside a plain memmem scan
+// of the same bytes), counting, the quick search through a testament, a long report. Run:
+//   QT_QPA_PLATFORM=offscreen bench_search --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <cstring>
+
+#include "common/PastaPrograma.h"
+#include "scripture/FrmBib.h"
+#include "search/BuscaRapida.h"
+#include "search/Contagem.h"
+#include "search/Relatorio.h"
+#include "search/Selecao.h"
+#include "shell/windows/RichTextPane.h"
+
+namespace {
+
+FrmBib &bib()
+{
+    return FrmBib::instance();
+}
+
+Selecao::Resultado pesquisa(const QString &box, bool all)
+{
+    Selecao::Criterios c;
+    c.todos = all;
+    return Selecao::Pesquisa(box, c, bib().RichVelho, bib().RichNovo, QString());
+}
+
+// The floor: one memmem pass over both testaments' lower-case bytes for the same word.
+void MemmemScanSenhor(benchmark::State &state)
+{
+    const char *needle = " senhor";
+    int hits = 0;
+    for (auto _ : state) {
+        hits = 0;
+        for (const TestamentText *doc : {&bib().RichVelho, &bib().RichNovo}) {
+            const QByteArray &hay = doc->Folded();
+            const char *p = hay.constData(), *end = p + hay.size();
+            while (const void *hit = memmem(p, size_t(end - p), needle, 7)) {
+                ++hits;
+                p = static_cast<const char *>(hit) + 7;
+            }
+        }
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["hits"] = hits;
+}
+BENCHMARK(MemmemScanSenhor)->Unit(benchmark::kMillisecond);
+
+void SelectSenhor(benchmark::State &state)
+{
+    int n = 0;
+    for (auto _ : state)
+        n = int(pesquisa(QStringLiteral("Senhor"), false).versiculos.size());
+    state.counters["verses"] = n;
+}
+BENCHMARK(SelectSenhor)->Unit(benchmark::kMillisecond);
+
+void SelectFiveTextsAny(benchmark::State &state)
+{
+    int n = 0;
+    for (auto _ : state)
+        n = int(pesquisa(QStringLiteral("Moisés/Elias/Davi/Jerusalém/Jesus"), false).versiculos.size());
+    state.counters["verses"] = n;
+}
+BENCHMARK(SelectFiveTextsAny)->Unit(benchmark::kMillisecond);
+
+void SelectThreeTextsAll(benchmark::State &state)
+{
+    int n = 0;
+    for (auto _ : state)
+        n = int(pesquisa(QStringLiteral("Senhor/Deus/Israel"), true).versiculos.size());
+    state.counters["verses"] = n;
+}
+BENCHMARK(SelectThreeTextsAll)->Unit(benchmark::kMillisecond);
+
+void CountSenhor(benchmark::State &state)
+{
+    int n = 0;
+    for (auto _ : state)
+        n = Contagem::Conta(bib().RichVelho, QStringLiteral("Senhor"), 0) +
+            Contagem::Conta(bib().RichNovo, QStringLiteral("Senhor"), 0);
+    state.counters["occurrences"] = n;
+}
+BENCHMARK(CountSenhor)->Unit(benchmark::kMillisecond);
+
+void QuickSearchThroughOldTestament(benchmark::State &state)
+{
+    int chapters = 0;
+    for (auto _ : state) {
+        BuscaRapida::Busca search;
+        chapters = 0;
+        for (;;) {
+            const auto step = search.Proximo(Testamento::Velho, bib().RichVelho, QStringLiteral("Senhor"), 0, QString());
+            if (step.resultado != BuscaRapida::Busca::Resultado::Bloco)
+                break;
+            benchmark::DoNotOptimize(BuscaRapida::MostraBloco(step.bloco, QStringLiteral("Senhor"), 0).Length());
+            ++chapters;
+        }
+    }
+    state.counters["chapters"] = chapters;
+}
+BENCHMARK(QuickSearchThroughOldTestament)->Unit(benchmark::kMillisecond);
+
+void ReportOf5000VersesFormattedAndShown(benchmark::State &state)
+{
+    Selecao::Resultado r = pesquisa(QStringLiteral("Senhor"), false);
+    r.versiculos.resize(5000);
+    const Relatorio::Dados d{QStringLiteral("Senhor"), QStringLiteral("Bíblia inteira"), false, true, QString()};
+    RichTextPane pane;
+    pane.resize(900, 700);
+    for (auto _ : state) {
+        pane.Mostra(Relatorio::Formatar(Relatorio::Texto(d, r.versiculos), QStringLiteral("Senhor"), 2));
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(ReportOf5000VersesFormattedAndShown)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    PastaPrograma::Define(QStringLiteral(PROGRAM_DIR));
+    bib().Carrega();
+    bib().RichVelho.IndiceDeLinhas();
+    bib().RichNovo.IndiceDeLinhas();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
