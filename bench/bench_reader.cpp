@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "bench/BenchSupport.h"
 #include "common/PastaPrograma.h"
 #include "reader/Pagina.h"
 #include "reader/windows/Radudo.h"
@@ -76,9 +77,7 @@ int main(int argc, char **argv)
 {
     // Never the user's own notes or settings.
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_CONFIG_DIRS", (home.path() + QStringLiteral("/etc")).toUtf8());
+    IsolaHome(home);
     QApplication app(argc, argv);
     PastaPrograma::Define(QStringLiteral(PROGRAM_DIR));
     FrmBib::instance().Carrega();

@@ -6,28 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cstdio>
-#include <cstring>
-
+#include "bench/BenchSupport.h"
 #include "common/PastaPrograma.h"
 #include "scripture/FrmBib.h"
 
 namespace {
-
-long rssKiB(const char *field)
-{
-    FILE *f = std::fopen("/proc/self/status", "r");
-    if (!f)
-        return -1;
-    char line[256];
-    long value = -1;
-    while (std::fgets(line, sizeof line, f)) {
-        if (std::strncmp(line, field, std::strlen(field)) == 0)
-            value = std::atol(line + std::strlen(field));
-    }
-    std::fclose(f);
-    return value;
-}
 
 FrmBib &loaded()
 {
@@ -84,10 +67,10 @@ void MemoryOfLoadedTexts(benchmark::State &state)
     const double files = QFileInfo(QStringLiteral(PROGRAM_DIR "/Velho.txt")).size() +
                          QFileInfo(QStringLiteral(PROGRAM_DIR "/Novo.txt")).size();
     for (auto _ : state) {
-        const long before = rssKiB("VmRSS:");
+        const long before = RssKiB("VmRSS:");
         auto *bib = new FrmBib;
         bib->Carrega();
-        const long after = rssKiB("VmRSS:");
+        const long after = RssKiB("VmRSS:");
         state.counters["rss_growth_x_file_size"] = (after - before) * 1024.0 / files;
         delete bib;
     }

@@ -9,9 +9,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include <cstdio>
-#include <cstring>
-
+#include "bench/BenchSupport.h"
 #include "common/PastaPrograma.h"
 #include "reader/windows/Radudo.h"
 #include "shell/clsRegistryAccess.h"
@@ -19,21 +17,6 @@
 #include "shell/windows/Principal.h"
 
 namespace {
-
-long rssKiB()
-{
-    FILE *f = std::fopen("/proc/self/status", "r");
-    if (!f)
-        return -1;
-    char line[256];
-    long value = -1;
-    while (std::fgets(line, sizeof line, f)) {
-        if (std::strncmp(line, "VmRSS:", 6) == 0)
-            value = std::atol(line + 6);
-    }
-    std::fclose(f);
-    return value;
-}
 
 void StartToFirstReader(benchmark::State &state)
 {
@@ -46,7 +29,7 @@ void StartToFirstReader(benchmark::State &state)
         frame->show();
         ready.wait(5000);
         QApplication::processEvents();
-        state.counters["rss_MiB"] = rssKiB() / 1024.0;
+        state.counters["rss_MiB"] = RssKiB() / 1024.0;
         state.PauseTiming();
         frame->MdiArea()->closeAllSubWindows();
         delete frame;
@@ -61,9 +44,7 @@ BENCHMARK(StartToFirstReader)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_CONFIG_DIRS", (home.path() + QStringLiteral("/etc")).toUtf8());
+    IsolaHome(home);
     QApplication app(argc, argv);
     PastaPrograma::Define(QStringLiteral(PROGRAM_DIR));
     Registro().WriteString(ChaveAplicacao(), QStringLiteral("ExibeDica_B"), QStringLiteral("N"));

@@ -13,6 +13,8 @@
 
 #include <QFile>
 
+#include <optional>
+
 namespace {
 
 const char *const kAjuda =
@@ -57,20 +59,29 @@ bool livroECapitulo(const QStringList &args, int *ordinal, int *capitulo, QStrin
     return ok;
 }
 
-int corpo(const QStringList &args, QTextStream &out, QTextStream &err)
+// Book and chapter of a command, with the texts loaded; the exit status when they are wrong.
+std::optional<int> livroDoComando(const QStringList &args, const char *usage, QTextStream &err, int *ordinal,
+                                  int *capitulo)
 {
-    int ordinal = 0, capitulo = 0;
     QString nome;
-    if (!livroECapitulo(args, &ordinal, &capitulo, &nome)) {
-        err << "Uso: sarvinel-cli corpo LIVRO CAP\n";
+    if (!livroECapitulo(args, ordinal, capitulo, &nome)) {
+        err << usage << '\n';
         return 2;
     }
-    if (ordinal == 0) {
+    if (*ordinal == 0) {
         err << "Livro não encontrado: " << nome << '\n';
         return 1;
     }
+    FrmBib::instance().Carrega();
+    return std::nullopt;
+}
+
+int corpo(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    int ordinal = 0, capitulo = 0;
+    if (const auto status = livroDoComando(args, "Uso: sarvinel-cli corpo LIVRO CAP", err, &ordinal, &capitulo))
+        return *status;
     FrmBib &bib = FrmBib::instance();
-    bib.Carrega();
     const QString body = bib.DocumentoDoLivro(ordinal).ChapterBody(ordinal, capitulo);
     if (body.isNull()) {
         err << "Capítulo não encontrado: " << BookTable::PorOrdinal(ordinal)->nome << ' ' << capitulo << '\n';
@@ -84,17 +95,10 @@ int pagina(QStringList args, QTextStream &out, QTextStream &err)
 {
     const bool asRtf = args.removeAll(QStringLiteral("--rtf")) > 0;
     int ordinal = 0, capitulo = 0;
-    QString nome;
-    if (!livroECapitulo(args, &ordinal, &capitulo, &nome)) {
-        err << "Uso: sarvinel-cli pagina LIVRO CAP [--rtf]\n";
-        return 2;
-    }
-    if (ordinal == 0) {
-        err << "Livro não encontrado: " << nome << '\n';
-        return 1;
-    }
+    if (const auto status =
+            livroDoComando(args, "Uso: sarvinel-cli pagina LIVRO CAP [--rtf]", err, &ordinal, &capitulo))
+        return *status;
     FrmBib &bib = FrmBib::instance();
-    bib.Carrega();
     const Pagina::Composta page = Pagina::Compor(ordinal, capitulo, bib.DocumentoDoLivro(ordinal),
                                                  Pagina::FontesDoPrograma(), 13);
     if (page.titulo.isEmpty()) {

@@ -809,9 +809,8 @@ void Radudo::ExcluiNota()
     mudancaDoSeletor(Combo1->currentIndex());
 }
 
-void Radudo::AnotadaAnterior()
+void Radudo::vaiParaAnotada(const std::optional<Notas::Pagina> &page)
 {
-    const auto page = Notas::AnotadaAnterior({Linha(), m_capitulo}, Notas::Existe);
     if (!page) {
         Mensagens::Informa(this, kSemMaisNotas);
         return;
@@ -820,15 +819,14 @@ void Radudo::AnotadaAnterior()
     SelecionaCapitulo(page->capitulo);
 }
 
+void Radudo::AnotadaAnterior()
+{
+    vaiParaAnotada(Notas::AnotadaAnterior({Linha(), m_capitulo}, Notas::Existe));
+}
+
 void Radudo::AnotadaSeguinte()
 {
-    const auto page = Notas::AnotadaSeguinte({Linha(), m_capitulo}, Notas::Existe);
-    if (!page) {
-        Mensagens::Informa(this, kSemMaisNotas);
-        return;
-    }
-    SelecionaLinha(page->linha);
-    SelecionaCapitulo(page->capitulo);
+    vaiParaAnotada(Notas::AnotadaSeguinte({Linha(), m_capitulo}, Notas::Existe));
 }
 
 // ---- Highlights ----------------------------------------------------------------------------

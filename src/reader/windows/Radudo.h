@@ -3,6 +3,9 @@
 
 #include <QWidget>
 
+#include <optional>
+
+#include "reader/Notas.h"
 #include "shell/StyledText.h"
 
 class FrmMenu;
@@ -113,6 +116,7 @@ private:
     void soltouNoTexto(Qt::MouseButton button);
     void ativado();
     void restauraPagina();
+    void vaiParaAnotada(const std::optional<Notas::Pagina> &page);
     QString nomeDoLivro() const;
 
     int m_numCapitulos = 0;

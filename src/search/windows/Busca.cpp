@@ -14,6 +14,7 @@
 #include "scripture/FrmBib.h"
 #include "shell/windows/Figuras.h"
 #include "shell/windows/Mensagens.h"
+#include "shell/windows/Principal.h"
 #include "shell/windows/RichTextPane.h"
 #include "shell/windows/ServicosTexto.h"
 
@@ -158,10 +159,7 @@ void Busca::estendeSelecao(int key)
 void Busca::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) {
-        if (QWidget *frame = parentWidget())
-            frame->close(); // the MDI child window
-        else
-            close();
+        Principal::FechaJanela(this);
         return;
     }
     QWidget::keyPressEvent(e);

@@ -17,6 +17,7 @@
 #include "search/Contagem.h"
 #include "shell/Inicio.h"
 #include "shell/windows/Mensagens.h"
+#include "shell/windows/Principal.h"
 
 namespace {
 QLabel *rotulo(QWidget *parent, const char *name, const QString &text = QString())
@@ -137,10 +138,7 @@ void Conta::Contar()
 void Conta::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) {
-        if (QWidget *frame = parentWidget())
-            frame->close();
-        else
-            close();
+        Principal::FechaJanela(this);
         return;
     }
     QWidget::keyPressEvent(e);

@@ -283,10 +283,8 @@ FrmSelecionar::FrmSelecionar(QWidget *parent) : QWidget(parent)
         if (!Label10->text().isEmpty()) {
             Picture3->hide();
             Picture4->show();
-        } else if (QWidget *frame = parentWidget()) {
-            frame->close();
         } else {
-            close();
+            Principal::FechaJanela(this);
         }
     });
     connect(Command4, &QPushButton::clicked, this, &FrmSelecionar::NovaPesquisa);
@@ -495,10 +493,7 @@ void FrmSelecionar::keyPressEvent(QKeyEvent *e)
     if (e->key() == Qt::Key_Escape) {
         if (Pesquisando())
             return; // not while a search runs
-        if (QWidget *frame = parentWidget())
-            frame->close();
-        else
-            close();
+        Principal::FechaJanela(this);
         return;
     }
     QWidget::keyPressEvent(e);

@@ -382,6 +382,14 @@ QWidget *Principal::AbreFerramenta(int code)
     return window;
 }
 
+void Principal::FechaJanela(QWidget *window)
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
+        sub->close();
+    else
+        window->close();
+}
+
 QMdiSubWindow *Principal::AbreJanela(QWidget *window)
 {
     QMdiSubWindow *sub = m_mdi->addSubWindow(window);
@@ -447,7 +455,7 @@ QRect Principal::areaDasJanelas() const
     return QRect(QPoint(0, 0), m_mdi->contentsRect().size());
 }
 
-void Principal::LadoALado()
+void Principal::ladoALado(bool sideBySide)
 {
     QList<QMdiSubWindow *> windows;
     for (QMdiSubWindow *w : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
@@ -457,28 +465,24 @@ void Principal::LadoALado()
     if (windows.isEmpty())
         return;
     const QRect area = areaDasJanelas();
-    const int width = area.width() / int(windows.size());
-    for (int i = 0; i < windows.size(); ++i) {
+    const int n = int(windows.size());
+    for (int i = 0; i < n; ++i) {
         windows[i]->showNormal();
-        windows[i]->setGeometry(i * width, 0, width, area.height());
+        if (sideBySide)
+            windows[i]->setGeometry(i * (area.width() / n), 0, area.width() / n, area.height());
+        else
+            windows[i]->setGeometry(0, i * (area.height() / n), area.width(), area.height() / n);
     }
+}
+
+void Principal::LadoALado()
+{
+    ladoALado(true);
 }
 
 void Principal::Horizontal()
 {
-    QList<QMdiSubWindow *> windows;
-    for (QMdiSubWindow *w : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
-        if (w->isVisible() && !w->isMinimized())
-            windows << w;
-    }
-    if (windows.isEmpty())
-        return;
-    const QRect area = areaDasJanelas();
-    const int height = area.height() / int(windows.size());
-    for (int i = 0; i < windows.size(); ++i) {
-        windows[i]->showNormal();
-        windows[i]->setGeometry(0, i * height, area.width(), height);
-    }
+    ladoALado(false);
 }
 
 void Principal::OrganizaIcones()

@@ -66,6 +66,8 @@ public:
     void Horizontal();
     void OrganizaIcones();
 
+    // Closes a tool window: its frame's child window, or the window itself when it stands alone.
+    static void FechaJanela(QWidget *window);
     // The frame's inner area, where children are arranged.
     QRect AreaDasJanelas() const { return areaDasJanelas(); }
     // The screen the start-up layout is built for; tests give a virtual one.
@@ -104,6 +106,7 @@ private:
     void executa(const QString &id);
     void mensagens(int times);
     QRect areaDasJanelas() const;
+    void ladoALado(bool sideBySide);
 
     QMdiArea *m_mdi;
     BarraDeFerramentas m_faces;
