@@ -233,12 +233,18 @@ FrmSelecionar::FrmSelecionar(QWidget *parent) : QWidget(parent)
     XPprogress1->hide();
     Label6 = rotulo(status, "Label6");
     Label4 = rotulo(status, "Label4");
+    for (QLabel *l : {Label6, Label4})
+        l->setWordWrap(false);
     statusRow->addWidget(XPprogress1);
     statusRow->addStretch();
-    statusRow->addWidget(rotulo(status, "Label5", QStringLiteral("Tempo:")));
+    auto *tempo = rotulo(status, "Label5", QStringLiteral("Tempo:"));
+    auto *encontrados = rotulo(status, "Label11", QStringLiteral("Versículos encontrados:"));
+    tempo->setWordWrap(false);
+    encontrados->setWordWrap(false);
+    statusRow->addWidget(tempo);
     statusRow->addWidget(Label6);
     statusRow->addSpacing(16);
-    statusRow->addWidget(rotulo(status, "Label11", QStringLiteral("Versículos encontrados:")));
+    statusRow->addWidget(encontrados);
     statusRow->addWidget(Label4);
     layout->addWidget(status);
 
