@@ -17,7 +17,8 @@ qint16 TamanhoDaFonte(const QString &fb)
     while (digits < t.size() && digits < 4 && t[digits].isDigit() && t[digits].unicode() < 128)
         ++digits;
     const int n = t.left(digits).toInt();
-    return qint16(n < 10 ? 12 : n);
+    // The reader works between 9 and 37 points: a larger stored value would make every page unreadable.
+    return qint16(n < 10 ? 12 : qMin(n, 37));
 }
 
 QString TextoDaFonte(qint16 tamanho)

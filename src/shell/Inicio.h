@@ -6,7 +6,8 @@
 
 namespace Inicio {
 
-// The reader's base font size from the stored "FB" text: its leading number; below 10 gives 12.
+// The reader's base font size from the stored "FB" text: its leading number; below 10 gives 12,
+// above 37 gives 37.
 qint16 TamanhoDaFonte(const QString &fb);
 // The text stored for a size on closing: the number followed by "aa".
 QString TextoDaFonte(qint16 tamanho);

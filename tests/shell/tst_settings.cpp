@@ -159,6 +159,7 @@ private Q_SLOTS:
         QTest::newRow("default 13") << "13" << 13;
         QTest::newRow("not a number") << "abc" << 12;
         QTest::newRow("empty") << "" << 12;
+        QTest::newRow("too large") << "999aa" << 37;
     }
     void fontSize()
     {
