@@ -99,6 +99,52 @@ private Q_SLOTS:
         QCOMPARE(run({QStringLiteral("rtf"), m_dir.path() + QStringLiteral("/falta.rtf")}).status, 1);
     }
 
+    void searchCommands()
+    {
+        const QStringList dir{QStringLiteral("--pasta"), m_dir.path()};
+        Result r = run(dir + QStringList{"contar", "jovem"});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QStringLiteral("Velho Testamento: 1\nNovo Testamento: 0\nBíblia inteira: 1\n"));
+        r = run(dir + QStringList{"contar", "J"});
+        QCOMPARE(r.status, 1);
+
+        r = run(dir + QStringList{"selecionar", "Samuel", "--escopo", "VT"});
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.out.startsWith(QStringLiteral("Texto pesquisado: Samuel\n\n")));
+        QVERIFY(r.out.endsWith(QStringLiteral("1  versículos selecionados. ()\n\n·I SAMUEL  (cap. 3)·\n1 E o jovem Samuel.\n")));
+        r = run(dir + QStringList{"selecionar", "Samuel", "--escopo", "NT"});
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.err, QStringLiteral("Ocorrência não encontrada em: Novo testamento\n"));
+        // Without --parcial the word must stand whole; "jov" is only part of one.
+        QCOMPARE(run(dir + QStringList{"selecionar", "jov"}).status, 1);
+        QCOMPARE(run(dir + QStringList{"selecionar", "jov", "--parcial"}).status, 0);
+        QCOMPARE(run(dir + QStringList{"selecionar", "princípio/terra", "--todos"}).status, 1); // never in one verse
+        QCOMPARE(run(dir + QStringList{"selecionar", "princípio/No", "--todos"}).status, 0);
+
+        r = run(dir + QStringList{"busca", "e", "a", "--testamento", "VT"});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QStringLiteral("GÊNESIS  1\nFinal da Busca.\n"));
+        r = run(dir + QStringList{"busca", "zzz", "--testamento", "NT"});
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.out, QStringLiteral("Ocorrência não encontrada.\n\nVerifique a digitação e acentuação.\n"));
+        QCOMPARE(run(dir + QStringList{"busca", "zzz"}).status, 2);
+    }
+
+    void composedPage()
+    {
+        if (!TestSupport::hasFullText())
+            QSKIP("the build has no Bible text");
+        Result r = run({"pagina", "Gn", "1"});
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.out.startsWith(QStringLiteral("GÊNESIS 1\n\n\u00A0\nA criação\u00A0\u00A0\n\n1 No princípio")));
+        r = run({"pagina", "Mateus", "0"});
+        QVERIFY(r.out.startsWith(QStringLiteral("\nMateus\nAutor:")));
+        r = run({"pagina", "Sl", "23", "--rtf"});
+        QVERIFY(r.out.startsWith(QStringLiteral("{\\rtf1")));
+        QVERIFY(r.out.contains(QStringLiteral("\\b\\i")));
+        QCOMPARE(run({"pagina", "Sl", "151"}).status, 1);
+    }
+
     void fullTextChapter()
     {
         if (!TestSupport::hasFullText())
