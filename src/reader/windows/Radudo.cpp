@@ -80,10 +80,10 @@ QFrame *faixa(QWidget *parent, const char *name, const QString &color)
 {
     auto *f = new QFrame(parent);
     f->setObjectName(QLatin1String(name));
-    f->setAutoFillBackground(true);
-    QPalette pal = f->palette();
-    pal.setColor(QPalette::Window, QColor(color));
-    f->setPalette(pal);
+    // The reader's own strips keep their colours under every skin, and so their labels stay legible.
+    f->setStyleSheet(QStringLiteral("#%1 { background-color: %2; } QLabel { color: #000000; background: transparent; }")
+                         .arg(QLatin1String(name), color));
+    f->setAttribute(Qt::WA_StyledBackground);
     return f;
 }
 

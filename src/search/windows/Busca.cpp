@@ -44,23 +44,31 @@ Busca::Busca(QWidget *parent) : QWidget(parent)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2 = new QPushButton(BuscaRapida::LegendaInicial(Testamento::Velho), top);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command1->setEnabled(false);
-    Command2->setEnabled(false);
+    for (QPushButton *b : {Command1, Command2}) {
+        b->setEnabled(false);
+        b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed); // never narrower than the caption
+    }
     Image4 = new QToolButton(top);
     Image4->setObjectName(QStringLiteral("Image4"));
     Image4->setAutoRaise(true);
     Image4->setIcon(Figuras::Icone(QStringLiteral("document-open"), QStringLiteral("E")));
     Image4->setToolTip(QStringLiteral("Abrir no seu editor de textos"));
     Image4->setCursor(Figuras::PonteiroMao());
-    auto *checks = new QVBoxLayout;
-    checks->addWidget(Check2);
-    checks->addWidget(Check1);
-    row->addWidget(Label1);
-    row->addWidget(Text1, 1);
-    row->addLayout(checks);
-    row->addWidget(Command2);
-    row->addWidget(Command1);
-    row->addWidget(Image4);
+    // Two rows, so that the buttons keep their captions in a narrow window.
+    auto *rows = new QVBoxLayout;
+    auto *second = new QHBoxLayout;
+    auto *first = new QHBoxLayout;
+    first->addWidget(Label1);
+    first->addWidget(Text1, 1);
+    first->addWidget(Image4);
+    second->addWidget(Check2);
+    second->addWidget(Check1);
+    second->addStretch();
+    second->addWidget(Command2);
+    second->addWidget(Command1);
+    rows->addLayout(first);
+    rows->addLayout(second);
+    row->addLayout(rows);
     layout->addWidget(top);
 
     auto *strip = new QWidget(this);
