@@ -99,6 +99,12 @@ private Q_SLOTS:
         QCOMPARE(w.Label9->text(), QString::number(velho + novo) + QStringLiteral("  ocorrência(s)"));
         w.Text1->setText(QStringLiteral("J"));
         QTest::mouseClick(w.Command1, Qt::LeftButton);
+        // In the frame: a small fixed window without minimise and maximise buttons.
+        Principal frame;
+        QMdiSubWindow *sub = frame.AbreJanela(new Conta);
+        QVERIFY(!(sub->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(sub->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(sub->windowFlags() & Qt::WindowCloseButtonHint);
         QCOMPARE(m_msgs.mostradas.last(), QStringLiteral("Sarvinel|informe uma palavra com pelo menos duas letras"));
         QCOMPARE(w.Label5->text(), QStringLiteral("Nenhuma."));
     }

@@ -392,8 +392,12 @@ void Principal::FechaJanela(QWidget *window)
 
 QMdiSubWindow *Principal::AbreJanela(QWidget *window)
 {
+    const bool fixedSize = window->minimumSize() == window->maximumSize();
     QMdiSubWindow *sub = m_mdi->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    if (fixedSize) // a fixed window has nothing to minimise or maximise
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint);
     sub->resize(window->size());
     sub->show();
     AjustaLargura(sub);
