@@ -728,13 +728,17 @@ void Radudo::acaoDaBarra(int index)
 
 // ---- Notes ---------------------------------------------------------------------------------
 
+Notas::Resultado Radudo::salvaNotaDaPagina()
+{
+    if (Rich3->Text() == Notas::Placeholder)
+        Rich3->Mostra(StyledText());
+    return Notas::Salva(Rich3->Conteudo(), PicAnota->isVisible(), Label2->text());
+}
+
 bool Radudo::SalvarNota()
 {
     const QString title = Label2->text();
-    if (Rich3->Text() == Notas::Placeholder)
-        Rich3->Mostra(StyledText());
-    const Notas::Resultado result = Notas::Salva(Rich3->Conteudo(), PicAnota->isVisible(), title);
-    if (result == Notas::Resultado::Falhou) {
+    if (salvaNotaDaPagina() == Notas::Resultado::Falhou) {
         Mensagens::Informa(this,
                            QStringLiteral("Não foi possível salvar a anotação de %1 em \"%2\".\r\n\r\nO texto continua na "
                                           "janela de anotação: verifique a pasta e tente de novo, ou copie o texto.")
@@ -766,19 +770,25 @@ void Radudo::ExibeNota(const QString &file)
     }
 }
 
+// A new note: Arial 11, regular, colour 1,0,0, indents of 10 twips.
+StyledText Radudo::notaNova(const QString &text)
+{
+    StyledText note;
+    note.SetFontName(QStringLiteral("Arial"));
+    note.SetBaseFontSize(11);
+    note.SetSelBold(false);
+    note.SetSelColor(Pagina::CorTexto);
+    note.SetSelIndent(10, 10);
+    note.SetText(text);
+    return note;
+}
+
 void Radudo::AbrePainelDeNotas()
 {
     if (PicAnota->isHidden()) {
         PicAnota->show();
-        StyledText note;
-        note.SetFontName(QStringLiteral("Arial"));
-        note.SetBaseFontSize(11);
-        note.SetSelBold(false);
-        note.SetSelColor(Pagina::CorTexto);
-        note.SetSelIndent(10, 10);
-        note.SetText(Notas::Placeholder);
-        Rich3->Mostra(note);
-        Rich3->SetSelection(0, note.Length());
+        Rich3->Mostra(notaNova(Notas::Placeholder));
+        Rich3->SetSelection(0, Notas::Placeholder.size());
     } else {
         Rich3->SetSelection(Rich3->SelStart() + Rich3->SelLength(), 0);
     }
@@ -789,11 +799,7 @@ void Radudo::AbrePainelVazio()
 {
     if (PicAnota->isHidden()) {
         PicAnota->show();
-        StyledText note;
-        note.SetFontName(QStringLiteral("Arial"));
-        note.SetBaseFontSize(11);
-        note.SetSelColor(Pagina::CorTexto);
-        Rich3->Mostra(note);
+        Rich3->Mostra(notaNova(QString()));
     }
     Rich3->SetSelection(0, 0);
     Rich3->setFocus();
@@ -1020,9 +1026,7 @@ void Radudo::ativado()
 void Radudo::closeEvent(QCloseEvent *e)
 {
     const QString title = Label2->text();
-    if (Rich3->Text() == Notas::Placeholder)
-        Rich3->Mostra(StyledText());
-    if (Notas::Salva(Rich3->Conteudo(), PicAnota->isVisible(), title) == Notas::Resultado::Falhou &&
+    if (salvaNotaDaPagina() == Notas::Resultado::Falhou &&
         !Mensagens::Pergunta(this,
                              QStringLiteral("Não foi possível salvar a anotação de %1 em \"%2\".\r\n\r\nFechar assim "
                                             "mesmo? O texto da anotação será perdido.")

@@ -117,6 +117,8 @@ private:
     void ativado();
     void restauraPagina();
     void vaiParaAnotada(const std::optional<Notas::Pagina> &page);
+    Notas::Resultado salvaNotaDaPagina();
+    static StyledText notaNova(const QString &text);
     QString nomeDoLivro() const;
 
     int m_numCapitulos = 0;
