@@ -32,3 +32,4 @@ inline void IsolaHome(const QTemporaryDir &home)
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
     qputenv("XDG_CONFIG_DIRS", (home.path() + QStringLiteral("/etc")).toUtf8());
 }
+

@@ -6,10 +6,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QToolButton>
 
-#include "bench/BenchSupport.h"
+#include "bench/BenchJanelas.h"
 #include "common/PastaPrograma.h"
 #include "reader/Pagina.h"
 #include "reader/windows/Radudo.h"
@@ -75,15 +74,8 @@ BENCHMARK(BuildPickerForPsalms)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    // Never the user's own notes or settings.
-    QTemporaryDir home;
-    IsolaHome(home);
-    QApplication app(argc, argv);
-    PastaPrograma::Define(QStringLiteral(PROGRAM_DIR));
-    FrmBib::instance().Carrega();
-    Registro().WriteString(ChaveAplicacao(), QStringLiteral("ExibeDica_B"), QStringLiteral("N"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ExecutaComJanelas(argc, argv, [] {
+        FrmBib::instance().Carrega();
+        Registro().WriteString(ChaveAplicacao(), QStringLiteral("ExibeDica_B"), QStringLiteral("N"));
+    });
 }

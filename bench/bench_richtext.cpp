@@ -3,6 +3,8 @@
 // Run offscreen: QT_QPA_PLATFORM=offscreen bench_richtext --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchJanelas.h"
+
 #include <QApplication>
 #include <QTextDocument>
 
@@ -91,9 +93,5 @@ BENCHMARK(RtfRead)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ExecutaComJanelas(argc, argv);
 }

@@ -3,6 +3,8 @@
 //   QT_QPA_PLATFORM=offscreen bench_search --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchJanelas.h"
+
 #include <QApplication>
 
 #include <cstring>
@@ -123,13 +125,9 @@ BENCHMARK(ReportOf5000VersesFormattedAndShown)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    PastaPrograma::Define(QStringLiteral(PROGRAM_DIR));
-    bib().Carrega();
-    bib().RichVelho.IndiceDeLinhas();
-    bib().RichNovo.IndiceDeLinhas();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ExecutaComJanelas(argc, argv, [] {
+        bib().Carrega();
+        bib().RichVelho.IndiceDeLinhas();
+        bib().RichNovo.IndiceDeLinhas();
+    });
 }

@@ -7,9 +7,8 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
-#include "bench/BenchSupport.h"
+#include "bench/BenchJanelas.h"
 #include "common/PastaPrograma.h"
 #include "reader/windows/Radudo.h"
 #include "shell/clsRegistryAccess.h"
@@ -43,14 +42,8 @@ BENCHMARK(StartToFirstReader)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    IsolaHome(home);
-    QApplication app(argc, argv);
-    PastaPrograma::Define(QStringLiteral(PROGRAM_DIR));
-    Registro().WriteString(ChaveAplicacao(), QStringLiteral("ExibeDica_B"), QStringLiteral("N"));
-    Apresenta::EsperaMs = 0; // the splash window's fixed wait is not start-up work
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ExecutaComJanelas(argc, argv, [] {
+        Registro().WriteString(ChaveAplicacao(), QStringLiteral("ExibeDica_B"), QStringLiteral("N"));
+        Apresenta::EsperaMs = 0; // the splash window's fixed wait is not start-up work
+    });
 }

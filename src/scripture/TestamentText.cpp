@@ -48,11 +48,6 @@ QByteArray TestamentText::Dobra(const QByteArray &cp1252)
     return fold(cp1252);
 }
 
-bool TestamentText::EhLetraOuDigito(char c)
-{
-    return tables().word[uchar(c)];
-}
-
 bool TestamentText::LoadFile(const QString &path)
 {
     QFile f(path);
@@ -127,11 +122,6 @@ QString TestamentText::Mid(qsizetype start, qsizetype length) const
     if (start < 0 || start >= m_text.size() || length <= 0)
         return QString();
     return Cp1252::decode(m_text.mid(start, length));
-}
-
-QChar TestamentText::At(qsizetype pos) const
-{
-    return pos >= 0 && pos < m_text.size() ? Cp1252::decodeByte(uchar(m_text[pos])) : QChar();
 }
 
 QString TestamentText::ChapterMarker(int ordinal, int chapter)

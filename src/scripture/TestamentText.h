@@ -38,14 +38,12 @@ public:
     qsizetype SelLength() const { return m_sel.length; }
     QString SelText() const;
     QString Mid(qsizetype start, qsizetype length) const;
-    QChar At(qsizetype pos) const;
     // The raw bytes, for scans that need no selection (search, counting).
     const QByteArray &Bytes() const { return m_text; }
     const QByteArray &Folded() const { return m_folded; }
 
     // The lower-case form the document keeps for searches that ignore letter case.
     static QByteArray Dobra(const QByteArray &cp1252);
-    static bool EhLetraOuDigito(char c);
 
     // ">" + marker name + " [" + chapter + "]".
     static QString ChapterMarker(int ordinal, int chapter);

@@ -233,14 +233,6 @@ void StyledText::ReplaceSelection(const StyledText &content)
     invalidate();
 }
 
-void StyledText::Append(const StyledText &content)
-{
-    const TextSearch::Selecao saved = m_sel;
-    m_sel = {m_text.size(), 0};
-    ReplaceSelection(content);
-    m_sel = saved;
-}
-
 void StyledText::Append(const QString &text, const FormatoTexto &format)
 {
     const quint32 index = indexOf(format);

@@ -94,8 +94,6 @@ public:
     StyledText Mid(qsizetype start, qsizetype length) const;
     // Replaces the selection with formatted content; the caret goes after it.
     void ReplaceSelection(const StyledText &content);
-    // Appends formatted content at the end.
-    void Append(const StyledText &content);
     // Appends plain text in the given format.
     void Append(const QString &text, const FormatoTexto &format);
 

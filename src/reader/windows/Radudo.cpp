@@ -572,45 +572,36 @@ void Radudo::MostraSeletor(bool show)
 
 // ---- Navigation ----------------------------------------------------------------------------
 
-void Radudo::Anterior()
+void Radudo::segue(const Navegacao::Destino &d)
 {
-    const Navegacao::Destino d = Navegacao::Anterior(Linha(), Combo1->currentIndex());
     switch (d.passo) {
     case Navegacao::Passo::MesmoLivro:
         SelecionaCapitulo(d.capitulo);
         break;
     case Navegacao::Passo::OutroLivro:
-        SelecionaLinha(d.linha);
-        SelecionaCapitulo(Combo1->count() - 1);
+        SelecionaLinha(d.linha); // opens on the comment page
+        if (d.capitulo >= 0)
+            SelecionaCapitulo(d.capitulo);
         break;
     case Navegacao::Passo::NoInicio:
         Mensagens::Informa(this, Navegacao::PrimeiroItem);
         break;
     case Navegacao::Passo::NoFim:
+        Mensagens::Informa(this, Navegacao::UltimoCapitulo);
         break;
     }
     MostraSeletor(false);
     RichTextBox2->setFocus();
 }
 
+void Radudo::Anterior()
+{
+    segue(Navegacao::Anterior(Linha(), Combo1->currentIndex()));
+}
+
 void Radudo::Seguinte()
 {
-    const Navegacao::Destino d = Navegacao::Seguinte(Linha(), Combo1->currentIndex(), Combo1->count());
-    switch (d.passo) {
-    case Navegacao::Passo::MesmoLivro:
-        SelecionaCapitulo(d.capitulo);
-        break;
-    case Navegacao::Passo::OutroLivro:
-        SelecionaLinha(d.linha);
-        break;
-    case Navegacao::Passo::NoFim:
-        Mensagens::Informa(this, Navegacao::UltimoCapitulo);
-        break;
-    case Navegacao::Passo::NoInicio:
-        break;
-    }
-    MostraSeletor(false);
-    RichTextBox2->setFocus();
+    segue(Navegacao::Seguinte(Linha(), Combo1->currentIndex(), Combo1->count()));
 }
 
 bool Radudo::teclaDeNavegacao(int key, Qt::KeyboardModifiers modifiers)

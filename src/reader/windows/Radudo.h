@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "reader/Navegacao.h"
 #include "reader/Notas.h"
 #include "shell/StyledText.h"
 
@@ -116,6 +117,7 @@ private:
     void soltouNoTexto(Qt::MouseButton button);
     void ativado();
     void restauraPagina();
+    void segue(const Navegacao::Destino &d);
     void vaiParaAnotada(const std::optional<Notas::Pagina> &page);
     Notas::Resultado salvaNotaDaPagina();
     static StyledText notaNova(const QString &text);

@@ -21,6 +21,7 @@
 #include "common/PastaPrograma.h"
 #include "shell/Inicio.h"
 #include "shell/Janelas.h"
+#include "shell/PPP.h"
 #include "shell/Skins.h"
 #include "shell/clsRegistryAccess.h"
 #include "shell/windows/Apresenta.h"
@@ -520,8 +521,9 @@ void Principal::Load()
         Img[i]->setCursor(Figuras::PonteiroMao());
     if (Globais::EscalaAtiva) {
         for (int i = 1; i <= BarraDeFerramentas::NumBotoes; ++i) {
-            const QSize s = Img[i]->size();
-            Img[i]->setFixedSize(qRound(s.width() * Globais::EscalaX), qRound(s.height() * Globais::EscalaY));
+            PPP::Controle c;
+            c.geometria = QRectF(QPointF(), QSizeF(Img[i]->size()));
+            Img[i]->setFixedSize(PPP::Ajusta(c, Globais::EscalaX, Globais::EscalaY).geometria.size().toSize());
         }
     }
 }
