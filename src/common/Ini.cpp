@@ -1,19 +1,19 @@
 // Sarvinel — initialization-format files.
 #include "common/Ini.h"
 
-#include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-#include <QSaveFile>
 #include <QVector>
 
+#include <sys/stat.h>
+
 #include "common/Cp1252.h"
+#include "common/Gravacao.h"
 
 namespace {
 
-constexpr int kMaxValue = 254;
+constexpr qsizetype kMaxValue = 254;
 
 struct Line {
     QString text;
@@ -79,11 +79,37 @@ bool readLines(const QString &file, QVector<Line> *lines)
     return true;
 }
 
+// What identifies one version of a file: every replacement of it (ours through a temporary
+// file, or another program's) changes the inode or the change time, to the nanosecond.
+struct Versao {
+    dev_t dispositivo = 0;
+    ino_t inode = 0;
+    off_t tamanho = -1;
+    timespec modificado{};
+    timespec mudado{};
+
+    bool operator==(const Versao &o) const
+    {
+        return dispositivo == o.dispositivo && inode == o.inode && tamanho == o.tamanho &&
+               modificado.tv_sec == o.modificado.tv_sec && modificado.tv_nsec == o.modificado.tv_nsec &&
+               mudado.tv_sec == o.mudado.tv_sec && mudado.tv_nsec == o.mudado.tv_nsec;
+    }
+};
+
+// False when \a file is not a regular file.
+bool versaoDe(const QString &file, Versao *v)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    *v = {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    return true;
+}
+
 // Pages read one value per verse from the same file: files are parsed once and kept while
-// their time stamp and size stay the same (our own writes drop the entry at once).
+// the same version of them is on disk (our own writes drop the entry at once).
 struct Parsed {
-    QDateTime modified;
-    qint64 size = -1;
+    Versao versao;
     // Per lower-case section name, its sections in file order, each key (lower case) → value.
     QHash<QString, QVector<QHash<QString, QString>>> sections;
 };
@@ -100,7 +126,7 @@ QMutex &cacheLock()
     return m;
 }
 
-Parsed parse(const QVector<Line> &lines)
+Parsed parse(const QVector<Line> &lines, qsizetype maxValue)
 {
     Parsed p;
     QHash<QString, QString> *current = nullptr;
@@ -113,36 +139,16 @@ Parsed parse(const QVector<Line> &lines)
         } else if (current && keyOf(line.text, &key)) {
             const QString lower = key.toLower();
             if (!current->contains(lower))
-                current->insert(lower, trimBlanks(line.text.mid(line.text.indexOf(u'=') + 1)).left(kMaxValue));
+                current->insert(lower, trimBlanks(line.text.mid(line.text.indexOf(u'=') + 1)).left(maxValue));
         }
     }
     return p;
 }
 
-} // namespace
-
-QString LeIni(const QString &section, const QString &key, const QString &file, const QString &defaultValue)
+QString valorDe(const Parsed &p, const QString &section, const QString &key, const QString &defaultValue)
 {
-    if (section.isEmpty() || key.isEmpty())
-        return defaultValue;
-    const QFileInfo info(file);
-    if (!info.isFile())
-        return defaultValue;
-    QMutexLocker lock(&cacheLock());
-    auto it = cache().find(file);
-    if (it == cache().end() || it->modified != info.lastModified() || it->size != info.size()) {
-        QVector<Line> lines;
-        if (!readLines(file, &lines))
-            return defaultValue;
-        if (cache().size() > 32)
-            cache().clear();
-        Parsed p = parse(lines);
-        p.modified = info.lastModified();
-        p.size = info.size();
-        it = cache().insert(file, p);
-    }
-    const auto sections = it->sections.constFind(section.toLower());
-    if (sections == it->sections.constEnd())
+    const auto sections = p.sections.constFind(section.toLower());
+    if (sections == p.sections.constEnd())
         return defaultValue;
     const QString lowerKey = key.toLower();
     for (const auto &keys : *sections) {
@@ -153,13 +159,60 @@ QString LeIni(const QString &section, const QString &key, const QString &file, c
     return defaultValue;
 }
 
+} // namespace
+
+QString LeIni(const QString &section, const QString &key, const QString &file, const QString &defaultValue)
+{
+    if (section.isEmpty() || key.isEmpty())
+        return defaultValue;
+    Versao versao;
+    if (!versaoDe(file, &versao))
+        return defaultValue;
+    QMutexLocker lock(&cacheLock());
+    auto it = cache().find(file);
+    if (it == cache().end() || !(it->versao == versao)) {
+        QVector<Line> lines;
+        if (!readLines(file, &lines))
+            return defaultValue;
+        if (cache().size() > 32)
+            cache().clear();
+        Parsed p = parse(lines, kMaxValue);
+        p.versao = versao;
+        it = cache().insert(file, p);
+    }
+    return valorDe(*it, section, key, defaultValue);
+}
+
+QString LeIniInteiro(const QString &section, const QString &key, const QString &file, bool *lido)
+{
+    if (lido)
+        *lido = true;
+    QVector<Line> lines;
+    if (!QFile::exists(file))
+        return QString();
+    if (!readLines(file, &lines)) {
+        if (lido)
+            *lido = false;
+        return QString();
+    }
+    return valorDe(parse(lines, -1), section, key, QString());
+}
+
 bool GravaIni(const QString &section, const QString &key, const QString &value, const QString &file)
+{
+    return GravaIni(section, key, value, file, nullptr);
+}
+
+bool GravaIni(const QString &section, const QString &key, const QString &value, const QString &file, QString *error)
 {
     if (section.isEmpty() || key.isEmpty())
         return false;
     QVector<Line> lines;
-    if (QFile::exists(file) && !readLines(file, &lines))
+    if (QFile::exists(file) && !readLines(file, &lines)) {
+        if (error)
+            *error = QStringLiteral("não foi possível ler o arquivo");
         return false;
+    }
 
     // New lines take the line end the file already uses.
     QString eol = QStringLiteral("\r\n");
@@ -206,11 +259,7 @@ bool GravaIni(const QString &section, const QString &key, const QString &value, 
     QString all;
     for (const Line &line : lines)
         all += line.text + line.end;
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.write(Cp1252::encode(all));
-    const bool ok = out.commit();
+    const bool ok = GravaArquivo(file, Cp1252::encode(all), error);
     QMutexLocker lock(&cacheLock());
     cache().remove(file);
     return ok;

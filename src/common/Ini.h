@@ -12,7 +12,14 @@
 QString LeIni(const QString &section, const QString &key, const QString &file,
               const QString &defaultValue = QString());
 
+// The same lookup read afresh from the disk, with the value whole whatever its length: for
+// user files that other programs may be writing. The empty text when there is none; \a lido
+// turns false when the file exists but cannot be read.
+QString LeIniInteiro(const QString &section, const QString &key, const QString &file, bool *lido = nullptr);
+
 // Writes one key: creates the file, the section and the key when missing, replaces an
 // existing key's value, and keeps every other line as it was. The file is replaced
-// atomically, so a crash never leaves it half written. False when it cannot be written.
+// atomically, so a crash or a full disk never leaves it half written. False, with the
+// reason in \a error, when it cannot be written.
 bool GravaIni(const QString &section, const QString &key, const QString &value, const QString &file);
+bool GravaIni(const QString &section, const QString &key, const QString &value, const QString &file, QString *error);

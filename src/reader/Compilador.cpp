@@ -2,9 +2,9 @@
 #include "reader/Compilador.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "common/Embaralha.h"
+#include "common/Gravacao.h"
 #include "scripture/FrmBib.h"
 
 namespace Compilador {
@@ -34,12 +34,8 @@ bool leLinhas(const QString &path, QList<QByteArray> *lines, QString *error)
 
 bool grava(const QString &path, const QByteArray &bytes, QString *error)
 {
-    QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly)) {
-        out.write(bytes);
-        if (out.commit())
-            return true;
-    }
+    if (GravaArquivo(path, bytes))
+        return true;
     if (error)
         *error = QStringLiteral("não foi possível gravar ") + path;
     return false;

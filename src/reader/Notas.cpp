@@ -1,12 +1,16 @@
 // Sarvinel — the user's notes.
 #include "reader/Notas.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "common/TextoUtil.h"
 #include "scripture/BookTable.h"
 #include "shell/Pastas.h"
+#include "shell/Rtf.h"
 #include "shell/StyledText.h"
 
 namespace Notas {
@@ -31,7 +35,87 @@ bool Existe(const QString &title)
     return QFile::exists(NomeNota(title));
 }
 
-Resultado Salva(const StyledText &note, bool panelVisible, const QString &title)
+namespace {
+
+QByteArray assinaturaDe(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+}
+
+} // namespace
+
+Lida Carrega(const QString &file, StyledText *texto)
+{
+    Lida lida;
+    QFile f(file);
+    if (!QFileInfo(file).isFile()) {
+        // A folder or anything else that stands where the note should be cannot be read.
+        lida.estado = QFileInfo::exists(file) ? Lida::Estado::Ilegivel : Lida::Estado::Ausente;
+        return lida;
+    }
+    if (!f.open(QIODevice::ReadOnly)) {
+        lida.estado = Lida::Estado::Ilegivel;
+        return lida;
+    }
+    lida.tamanho = f.size();
+    const bool grande = lida.tamanho > LimiteEditavel;
+    const QByteArray bytes = grande ? f.read(TrechoMostrado) : f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        lida.estado = Lida::Estado::Ilegivel;
+        return lida;
+    }
+    Rtf::Leitura info;
+    StyledText lido;
+    if (!Rtf::Le(bytes, &lido, &info)) {
+        lida.estado = Lida::Estado::Ilegivel;
+        return lida;
+    }
+    *texto = lido;
+    lida.estado = grande ? Lida::Estado::Grande : Lida::Estado::Lida;
+    lida.perdeConteudo = grande || info.perdeConteudo || info.incompleto;
+    lida.assinatura = grande ? QByteArray::number(lida.tamanho) : assinaturaDe(bytes);
+    return lida;
+}
+
+QByteArray Assinatura(const QString &file)
+{
+    QFile f(file);
+    if (!QFileInfo(file).isFile() || !f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    if (f.size() > LimiteEditavel)
+        return QByteArray::number(f.size());
+    return assinaturaDe(f.readAll());
+}
+
+QString PastaCopias()
+{
+    return Pasta() + QStringLiteral("/Cópias");
+}
+
+QString GuardaCopia(const QString &file, bool move, QString *error)
+{
+    const QString pasta = PastaCopias();
+    if (!QDir().mkpath(pasta)) {
+        if (error)
+            *error = QStringLiteral("não foi possível criar a pasta \"%1\"").arg(pasta);
+        return QString();
+    }
+    const QFileInfo info(file);
+    const QString base = pasta + u'/' + info.completeBaseName() + u' ' +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+    QString destino = base + QStringLiteral(".rtf");
+    for (int n = 2; QFileInfo::exists(destino); ++n)
+        destino = base + QStringLiteral(" (%1).rtf").arg(n);
+    const bool ok = move ? QFile::rename(file, destino) : QFile::copy(file, destino);
+    if (!ok) {
+        if (error)
+            *error = QStringLiteral("não foi possível guardar uma cópia em \"%1\"").arg(pasta);
+        return QString();
+    }
+    return destino;
+}
+
+Resultado Salva(const StyledText &note, bool panelVisible, const QString &title, QString *error)
 {
     if (!QDir(Pasta()).exists()) {
         QDir().mkpath(PastaDocumentos() + QStringLiteral("biblia"));
@@ -42,9 +126,14 @@ Resultado Salva(const StyledText &note, bool panelVisible, const QString &title)
     QString text = note.Text();
     if (text == Placeholder)
         text.clear();
-    if (text.trimmed().isEmpty())
-        return Exclui(title) ? Resultado::Excluida : Resultado::Falhou;
-    return note.SaveFile(NomeNota(title), true) ? Resultado::Salva : Resultado::Falhou;
+    if (text.trimmed().isEmpty()) {
+        if (Exclui(title))
+            return Resultado::Excluida;
+        if (error)
+            *error = QStringLiteral("não foi possível excluir o arquivo");
+        return Resultado::Falhou;
+    }
+    return note.SaveFile(NomeNota(title), true, error) ? Resultado::Salva : Resultado::Falhou;
 }
 
 bool Exclui(const QString &title)

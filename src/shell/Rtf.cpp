@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QStringDecoder>
 #include <QVector>
 
 #include "common/Cp1252.h"
@@ -144,7 +145,71 @@ struct Estado {
     int uc = 1;
     Destino destino = Destino::Texto;
     int fonteAtual = 0;
+    int codePage = 0; // of the current font's character set; 0: the document's
 };
+
+// Windows code page of a font's \fcharset; 0 when it names none we decode.
+int codePageDoCharset(int charset)
+{
+    switch (charset) {
+    case 0: return 1252;
+    case 77: return 10000;
+    case 128: return 932;
+    case 129: return 949;
+    case 134: return 936;
+    case 136: return 950;
+    case 161: return 1253;
+    case 162: return 1254;
+    case 163: return 1258;
+    case 177: return 1255;
+    case 178: return 1256;
+    case 186: return 1257;
+    case 204: return 1251;
+    case 222: return 874;
+    case 238: return 1250;
+    default: return 0;
+    }
+}
+
+QByteArray nomeDoCodePage(int cp)
+{
+    switch (cp) {
+    case 932: return "Shift_JIS";
+    case 936: return "GBK";
+    case 949: return "windows-949";
+    case 950: return "Big5";
+    case 10000: return "macintosh";
+    default: return "windows-" + QByteArray::number(cp);
+    }
+}
+
+// Destinations whose content the styled text cannot hold: skipping them loses something.
+bool destinoPerdido(const QByteArray &w)
+{
+    static const QSet<QByteArray> perdidos = {"pict", "object", "shp", "shpinst", "shppict", "header", "headerl",
+                                              "headerr", "headerf", "footer", "footerl", "footerr", "footerf",
+                                              "footnote", "annotation", "pntext", "listtext", "pn"};
+    return perdidos.contains(w);
+}
+
+// Formatting the styled text drops: alignment, strike-through, highlight, sub/superscript,
+// spacing, first-line indents, tables, lists, hidden or decorated text. Zero parameters
+// switch them off and lose nothing.
+bool formatoPerdido(const QByteArray &w, bool hasParam, int p)
+{
+    static const QSet<QByteArray> sempre = {"qc", "qr", "qj", "qd", "trowd", "cell", "row", "intbl", "nestcell",
+                                            "ls", "ilvl", "page", "column"};
+    static const QSet<QByteArray> ligados = {"strike", "striked", "highlight", "cb", "chcbpat", "cbpat", "sub",
+                                             "super", "up", "dn", "sl", "sb", "sa", "fi", "caps", "scaps", "outl",
+                                             "shad", "embo", "impr", "v", "expnd", "expndtw", "charscalex"};
+    if (sempre.contains(w))
+        return true;
+    if (!ligados.contains(w))
+        return false;
+    if (w == "charscalex")
+        return hasParam && p != 100;
+    return !hasParam || p != 0;
+}
 
 class Leitor
 {
@@ -156,20 +221,25 @@ public:
         m_defaults.tamanho = 12;
         m_state.fmt = m_defaults;
         const qsizetype n = m_in.size();
+        bool fechado = false;
         while (m_pos < n) {
             const char c = m_in[m_pos];
             if (c == '{') {
                 ++m_pos;
+                flushBytes();
                 m_stack.append(m_state);
                 continue;
             }
             if (c == '}') {
                 ++m_pos;
+                flushBytes();
                 flushText();
                 if (m_state.destino == Destino::Fontes)
                     endFontEntry();
-                if (m_stack.size() <= 1)
+                if (m_stack.size() <= 1) {
+                    fechado = true;
                     break; // the document's own group: its state is the final one
+                }
                 m_state = m_stack.takeLast();
                 continue;
             }
@@ -180,11 +250,18 @@ public:
             ++m_pos;
             if (c == '\r' || c == '\n')
                 continue;
-            textChar(Cp1252::decodeByte(uchar(c)));
+            if (uchar(c) >= 0x80)
+                byteChar(uchar(c));
+            else
+                textChar(QChar(uchar(c)));
         }
+        flushBytes();
         flushText();
         finishParagraph(false);
+        m_info.incompleto = !fechado;
     }
+
+    const Rtf::Leitura &info() const { return m_info; }
 
 private:
     void controlWord()
@@ -194,6 +271,8 @@ private:
         if (m_pos >= n)
             return;
         const char c = m_in[m_pos];
+        if (c != '\'')
+            flushBytes();
         if (!isAsciiLetter(c)) {
             ++m_pos;
             switch (c) {
@@ -208,16 +287,16 @@ private:
                 break;
             case '\'': {
                 if (m_pos + 2 <= n) {
-                    bool ok = false;
-                    const int code = m_in.mid(m_pos, 2).toInt(&ok, 16);
+                    const int hi = hexDigit(m_in[m_pos]), lo = hexDigit(m_in[m_pos + 1]);
                     m_pos += 2;
-                    if (ok)
-                        fallbackOr(Cp1252::decodeByte(uchar(code)));
+                    if (hi >= 0 && lo >= 0)
+                        byteChar(uchar(hi * 16 + lo));
                 }
                 break;
             }
             case '*':
                 m_state.destino = Destino::Ignorar;
+                m_asterisco = true;
                 break;
             case '\r': case '\n':
                 paragraph();
@@ -254,11 +333,28 @@ private:
             "datastore", "pntext", "pntxta", "pntxtb", "revtbl", "filetbl", "nonshppict", "shp",
             "shpinst", "userprops", "docvar", "template", "mmathPr", "annotation", "atnid", "atnauthor",
             "private", "bkmkstart", "bkmkend", "field_dummy"};
+        if (m_asterisco) {
+            // The word after \\* names an optional destination.
+            m_asterisco = false;
+            if (destinoPerdido(w))
+                m_info.perdeConteudo = true;
+        }
         if (m_state.destino == Destino::Ignorar)
             return;
         if (skipped.contains(w)) {
             flushText();
+            if (m_state.destino == Destino::Texto && destinoPerdido(w))
+                m_info.perdeConteudo = true;
             m_state.destino = Destino::Ignorar;
+            return;
+        }
+        if (w == "ansicpg" && hasParam) {
+            if (QStringDecoder(nomeDoCodePage(p).constData()).isValid())
+                m_docCp = p;
+            return;
+        }
+        if (w == "mac" || w == "pc" || w == "pca") {
+            m_docCp = w == "mac" ? 10000 : w == "pc" ? 437 : 850;
             return;
         }
         if (w == "fonttbl") {
@@ -274,6 +370,14 @@ private:
             if (w == "f" && hasParam) {
                 endFontEntry();
                 m_state.fonteAtual = p;
+                m_state.codePage = 0;
+            } else if (w == "fcharset" && hasParam) {
+                m_state.codePage = codePageDoCharset(p);
+                if (m_state.codePage)
+                    m_fontCp.insert(m_state.fonteAtual, m_state.codePage);
+            } else if (w == "cpg" && hasParam && QStringDecoder(nomeDoCodePage(p).constData()).isValid()) {
+                m_state.codePage = p;
+                m_fontCp.insert(m_state.fonteAtual, p);
             }
             return;
         }
@@ -288,6 +392,10 @@ private:
         }
         FormatoTexto &f = m_state.fmt;
         const bool on = !hasParam || p != 0;
+        // A run ends at every control word, so plain characters never compare formats.
+        flushText();
+        if (formatoPerdido(w, hasParam, p))
+            m_info.perdeConteudo = true;
         if (w == "par" || w == "line" || w == "row") {
             paragraph();
         } else if (w == "pard") {
@@ -298,10 +406,12 @@ private:
             const int li = f.recuoEsquerdo, ri = f.recuoDireito;
             f = m_defaults;
             f.fonte = font(m_defaultFont);
+            m_state.codePage = m_fontCp.value(m_defaultFont);
             f.recuoEsquerdo = li;
             f.recuoDireito = ri;
         } else if (w == "f" && hasParam) {
             f.fonte = font(p);
+            m_state.codePage = m_fontCp.value(p);
         } else if (w == "fs" && hasParam) {
             f.tamanho = p / 2.0;
         } else if (w == "b") {
@@ -348,22 +458,49 @@ private:
         }
     }
 
-    // A character that stands in for the preceding \uN is dropped.
-    void fallbackOr(QChar c)
+    // An 8-bit byte of text, in the code page of the current font or of the document. Bytes
+    // in a row are decoded together: a character of a double-byte code page takes two.
+    void byteChar(uchar b)
+    {
+        if (m_skip > 0) { // it stands in for the preceding \uN
+            --m_skip;
+            return;
+        }
+        const int cp = m_state.codePage ? m_state.codePage : m_docCp;
+        if (cp == 1252) {
+            flushBytes();
+            acrescenta(Cp1252::decodeByte(b));
+            return;
+        }
+        if (!m_bytes.isEmpty() && m_bytesCp != cp)
+            flushBytes();
+        m_bytesCp = cp;
+        m_bytes += char(b);
+    }
+
+    void flushBytes()
+    {
+        if (m_bytes.isEmpty())
+            return;
+        QStringDecoder decoder(nomeDoCodePage(m_bytesCp).constData());
+        const QString text = decoder.isValid() ? decoder.decode(m_bytes) : Cp1252::decode(m_bytes);
+        m_bytes.clear();
+        for (const QChar c : text)
+            acrescenta(c);
+    }
+
+    void textChar(QChar c)
     {
         if (m_skip > 0) {
             --m_skip;
             return;
         }
-        textChar(c, false);
+        flushBytes();
+        acrescenta(c);
     }
 
-    void textChar(QChar c, bool countsAsFallback = true)
+    void acrescenta(QChar c)
     {
-        if (countsAsFallback && m_skip > 0) {
-            --m_skip;
-            return;
-        }
         switch (m_state.destino) {
         case Destino::Ignorar:
             return;
@@ -386,10 +523,6 @@ private:
         }
         if (m_pending.isEmpty())
             m_pendingFmt = m_state.fmt;
-        else if (m_pendingFmt != m_state.fmt) {
-            flushText();
-            m_pendingFmt = m_state.fmt;
-        }
         m_pending += c;
     }
 
@@ -440,6 +573,16 @@ private:
 
     static bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
     static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+    static int hexDigit(char c)
+    {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    }
 
     const QByteArray &m_in;
     StyledText *m_out;
@@ -453,6 +596,12 @@ private:
     QVector<QColor> m_colors;
     int m_red = -1, m_green = -1, m_blue = -1;
     int m_skip = 0;
+    int m_docCp = 1252;
+    QHash<int, int> m_fontCp;
+    QByteArray m_bytes;
+    int m_bytesCp = 1252;
+    bool m_asterisco = false;
+    Rtf::Leitura m_info;
     QString m_pending;
     FormatoTexto m_pendingFmt;
     qsizetype m_paraStart = 0;
@@ -460,13 +609,16 @@ private:
 
 } // namespace
 
-bool Le(const QByteArray &rtf, StyledText *out)
+bool Le(const QByteArray &rtf, StyledText *out, Leitura *info)
 {
     const QByteArray head = rtf.left(64).trimmed();
     if (!head.startsWith("{\\rtf"))
         return false;
     *out = StyledText();
-    Leitor(rtf, out).run();
+    Leitor leitor(rtf, out);
+    leitor.run();
+    if (info)
+        *info = leitor.info();
     return true;
 }
 

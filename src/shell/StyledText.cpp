@@ -2,9 +2,9 @@
 #include "shell/StyledText.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "common/Cp1252.h"
+#include "common/Gravacao.h"
 #include "shell/Rtf.h"
 
 size_t qHash(const FormatoTexto &f, size_t seed)
@@ -283,13 +283,9 @@ bool StyledText::LoadFile(const QString &path, bool rtf)
     return true;
 }
 
-bool StyledText::SaveFile(const QString &path, bool rtf) const
+bool StyledText::SaveFile(const QString &path, bool rtf, QString *error) const
 {
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.write(rtf ? TextRTF() : Cp1252::encode(m_text));
-    return out.commit();
+    return GravaArquivo(path, rtf ? TextRTF() : Cp1252::encode(m_text), error);
 }
 
 QVector<StyledText::Trecho> StyledText::Trechos() const

@@ -106,7 +106,7 @@ public:
     // Loads a file as plain text (Windows-1252) or as RTF; false when it cannot be read
     // (the content is then left as it was). Saving is atomic.
     bool LoadFile(const QString &path, bool rtf);
-    bool SaveFile(const QString &path, bool rtf = true) const;
+    bool SaveFile(const QString &path, bool rtf = true, QString *error = nullptr) const;
 
     // Runs of equal format, for display and export.
     struct Trecho {

@@ -55,12 +55,12 @@ private Q_SLOTS:
         QVERIFY(MarcaTexto::TemMarcas(file, QStringLiteral("GÊNESIS"), 1));
         QVERIFY(!MarcaTexto::TemMarcas(file, QStringLiteral("GÊNESIS"), 2));
 
-        QVERIFY(MarcaTexto::RetiraMarcaTexto(file, QStringLiteral("GÊNESIS"), 1, QStringLiteral("1")));
+        QCOMPARE(MarcaTexto::RetiraMarcaTexto(file, QStringLiteral("GÊNESIS"), 1, QStringLiteral("1")), R::Retirado);
         QCOMPARE(MarcaTexto::Valor(file, QStringLiteral("GÊNESIS"), 1), QStringLiteral(",3,16,"));
         MarcaTexto::RetiraMarcaTexto(file, QStringLiteral("I SAMUEL"), 3, QStringLiteral("10"));
         QCOMPARE(MarcaTexto::Valor(file, QStringLiteral("I SAMUEL"), 3), QStringLiteral(","));
         QVERIFY(!MarcaTexto::TemMarcas(file, QStringLiteral("I SAMUEL"), 3));
-        QVERIFY(!MarcaTexto::RetiraMarcaTexto(file, QStringLiteral("ÊXODO"), 1, QStringLiteral("1")));
+        QCOMPARE(MarcaTexto::RetiraMarcaTexto(file, QStringLiteral("ÊXODO"), 1, QStringLiteral("1")), R::Nada);
     }
     void marksShowOnThePage()
     {

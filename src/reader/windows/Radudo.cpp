@@ -31,6 +31,8 @@
 #include "reader/Pagina.h"
 #include "reader/windows/FrmDica.h"
 #include "reader/windows/FrmMenu.h"
+#include "reader/windows/Faixa.h"
+#include "reader/windows/PainelNota.h"
 #include "scripture/FrmBib.h"
 #include "shell/Clipboard.h"
 #include "shell/Linhas.h"
@@ -74,17 +76,6 @@ int valorNumerico(const QString &text)
     while (n < text.size() && n < 9 && text[n].isDigit() && text[n].unicode() < 128)
         ++n;
     return text.left(n).toInt();
-}
-
-QFrame *faixa(QWidget *parent, const char *name, const QString &color)
-{
-    auto *f = new QFrame(parent);
-    f->setObjectName(QLatin1String(name));
-    // The reader's own strips keep their colours under every skin, and so their labels stay legible.
-    f->setStyleSheet(QStringLiteral("#%1 { background-color: %2; } QLabel { color: #000000; background: transparent; }")
-                         .arg(QLatin1String(name), color));
-    f->setAttribute(Qt::WA_StyledBackground);
-    return f;
 }
 
 // A clickable chapter label of the picker.
@@ -135,7 +126,7 @@ void Radudo::montaInterface()
     layout->setSpacing(0);
 
     // Toolbar.
-    ToolBar = faixa(this, "ToolBar", QStringLiteral("#bfbfbf"));
+    ToolBar = Faixa(this, "ToolBar", QStringLiteral("#bfbfbf"));
     auto *barra = new QHBoxLayout(ToolBar);
     barra->setContentsMargins(4, 2, 4, 2);
     barra->setSpacing(2);
@@ -176,7 +167,7 @@ void Radudo::montaInterface()
     layout->addWidget(ToolBar);
 
     // Title strip: previous, page title, next.
-    Picture1 = faixa(this, "Picture1", QStringLiteral("#637175"));
+    Picture1 = Faixa(this, "Picture1", QStringLiteral("#637175"));
     Picture1->setFixedHeight(38);
     auto *titulo = new QHBoxLayout(Picture1);
     titulo->setContentsMargins(4, 0, 4, 0);
@@ -222,51 +213,25 @@ void Radudo::montaInterface()
             [this](Qt::MouseButton button, const QPoint &) { soltouNoTexto(button); });
     meio->addWidget(RichTextBox2, 1);
 
-    PicAnota = faixa(this, "PicAnota", QStringLiteral("#c0c0c0"));
-    PicAnota->setFixedWidth(300);
-    auto *nota = new QVBoxLayout(PicAnota);
-    nota->setContentsMargins(2, 2, 2, 10);
-    nota->setSpacing(2);
-    auto *barraNota = new QHBoxLayout;
-    Label7 = new QLabel(QStringLiteral("Anotação do usuário"), PicAnota);
-    Label7->setObjectName(QStringLiteral("Label7"));
-    QFont fonteNota(QStringLiteral("Arial"));
-    fonteNota.setPointSize(12);
-    fonteNota.setBold(true);
-    Label7->setFont(fonteNota);
-    Label7->setAlignment(Qt::AlignCenter);
-    auto botaoNota = [this](const char *name, const char *icon, const QString &glyph, const QString &tip) {
-        auto *b = new QToolButton(PicAnota);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoRaise(true); // flat until the pointer is over it, sunken while pressed
-        b->setIcon(Figuras::Icone(QLatin1String(icon), glyph));
-        b->setToolTip(tip);
-        return b;
-    };
-    Icones2_3 = botaoNota("Icones2_3", "document-print", QStringLiteral("P"), QStringLiteral("Imprimir anotação"));
-    Icones2_6 = botaoNota("Icones2_6", "edit-delete", QStringLiteral("X"), QStringLiteral("Excluir anotação"));
-    Icones2_7 = botaoNota("Icones2_7", "go-previous", QStringLiteral("‹"), QStringLiteral("Anotação anterior"));
-    Icones2_8 = botaoNota("Icones2_8", "go-next", QStringLiteral("›"), QStringLiteral("Próxima anotação"));
+    m_nota = new PainelNota(this);
+    PicAnota = m_nota;
+    Label7 = m_nota->Label7;
+    Icones2_3 = m_nota->Icones2_3;
+    Icones2_6 = m_nota->Icones2_6;
+    Icones2_7 = m_nota->Icones2_7;
+    Icones2_8 = m_nota->Icones2_8;
+    Rich3 = m_nota->Rich3;
     connect(Icones2_3, &QToolButton::clicked, this, [this] { ImprimirTexto(this, Rich3); });
     connect(Icones2_6, &QToolButton::clicked, this, &Radudo::ExcluiNota);
     connect(Icones2_7, &QToolButton::clicked, this, &Radudo::AnotadaAnterior);
     connect(Icones2_8, &QToolButton::clicked, this, &Radudo::AnotadaSeguinte);
-    barraNota->addWidget(Label7, 1);
-    for (QToolButton *b : {Icones2_3, Icones2_6, Icones2_7, Icones2_8})
-        barraNota->addWidget(b);
-    nota->addLayout(barraNota);
-    Rich3 = new RichTextPane(PicAnota);
-    Rich3->setObjectName(QStringLiteral("Rich3"));
-    Rich3->SetLocked(false);
     connect(Rich3, &RichTextPane::KeyDown, this, [this](int key, Qt::KeyboardModifiers mods) {
         if (key == Qt::Key_N && (mods & Qt::ControlModifier))
             teclaDeNavegacao(key, mods);
     });
-    nota->addWidget(Rich3, 1);
-    PicAnota->hide();
     meio->addWidget(PicAnota);
 
-    PicListMax = faixa(this, "PicListMax", QStringLiteral("#dddddd"));
+    PicListMax = Faixa(this, "PicListMax", QStringLiteral("#dddddd"));
     PicListMax->setFixedWidth(220);
     auto *lista = new QVBoxLayout(PicListMax);
     lista->setContentsMargins(6, 6, 6, 6);
@@ -294,7 +259,7 @@ void Radudo::montaInterface()
     layout->addLayout(meio, 1);
 
     // Status strip.
-    auto *status = faixa(this, "Picture4", QStringLiteral("#e1e1e1"));
+    auto *status = Faixa(this, "Picture4", QStringLiteral("#e1e1e1"));
     auto *statusLayout = new QHBoxLayout(status);
     statusLayout->setContentsMargins(6, 2, 6, 2);
     Label3 = new QLabel(QStringLiteral("Setas acima e abaixo: muda livro          Setas esquerda e direita: muda "
@@ -719,21 +684,21 @@ void Radudo::acaoDaBarra(int index)
 
 // ---- Notes ---------------------------------------------------------------------------------
 
-Notas::Resultado Radudo::salvaNotaDaPagina()
+Notas::Resultado Radudo::salvaNotaDaPagina(QString *error)
 {
-    if (Rich3->Text() == Notas::Placeholder)
-        Rich3->Mostra(StyledText());
-    return Notas::Salva(Rich3->Conteudo(), PicAnota->isVisible(), Label2->text());
+    return m_nota->Salva(Label2->text(), error);
 }
 
 bool Radudo::SalvarNota()
 {
     const QString title = Label2->text();
-    if (salvaNotaDaPagina() == Notas::Resultado::Falhou) {
+    QString error;
+    if (salvaNotaDaPagina(&error) == Notas::Resultado::Falhou) {
         Mensagens::Informa(this,
-                           QStringLiteral("Não foi possível salvar a anotação de %1 em \"%2\".\r\n\r\nO texto continua na "
-                                          "janela de anotação: verifique a pasta e tente de novo, ou copie o texto.")
-                               .arg(title, Notas::NomeNota(title)),
+                           QStringLiteral("Não foi possível salvar a anotação de %1 em \"%2\" (%3).\r\n\r\nO texto "
+                                          "continua na janela de anotação: verifique a pasta e tente de novo, ou "
+                                          "copie o texto.")
+                               .arg(title, Notas::NomeNota(title), error),
                            QString(), Mensagens::Icone::Aviso);
         return false;
     }
@@ -743,42 +708,15 @@ bool Radudo::SalvarNota()
 
 void Radudo::ExibeNota(const QString &file)
 {
-    if (QFile::exists(file)) {
-        StyledText note;
-        if (note.LoadFile(file, true)) {
-            Rich3->Mostra(note);
-            Rich3->SetLocked(false);
-            PicAnota->show();
-        } else {
-            // A note that cannot be read stays untouched on disk: no panel, so nothing overwrites it.
-            PicAnota->hide();
-            Rich3->Mostra(StyledText());
-            Mensagens::Informa(this, QStringLiteral("Não foi possível abrir a anotação \"%1\".").arg(file), QString(),
-                               Mensagens::Icone::Aviso);
-        }
-    } else {
-        PicAnota->hide();
-    }
-}
-
-// A new note: Arial 11, regular, colour 1,0,0, indents of 10 twips.
-StyledText Radudo::notaNova(const QString &text)
-{
-    StyledText note;
-    note.SetFontName(QStringLiteral("Arial"));
-    note.SetBaseFontSize(11);
-    note.SetSelBold(false);
-    note.SetSelColor(Pagina::CorTexto);
-    note.SetSelIndent(10, 10);
-    note.SetText(text);
-    return note;
+    m_nota->Exibe(file);
 }
 
 void Radudo::AbrePainelDeNotas()
 {
     if (PicAnota->isHidden()) {
-        PicAnota->show();
-        Rich3->Mostra(notaNova(Notas::Placeholder));
+        if (!m_nota->PodeEscrever())
+            return;
+        m_nota->AbreNova(Notas::Placeholder);
         Rich3->SetSelection(0, Notas::Placeholder.size());
     } else {
         Rich3->SetSelection(Rich3->SelStart() + Rich3->SelLength(), 0);
@@ -789,8 +727,9 @@ void Radudo::AbrePainelDeNotas()
 void Radudo::AbrePainelVazio()
 {
     if (PicAnota->isHidden()) {
-        PicAnota->show();
-        Rich3->Mostra(notaNova(QString()));
+        if (!m_nota->PodeEscrever())
+            return;
+        m_nota->AbreNova(QString());
     }
     Rich3->SetSelection(0, 0);
     Rich3->setFocus();
@@ -801,8 +740,13 @@ void Radudo::ExcluiNota()
     if (!Mensagens::Pergunta(this, QStringLiteral("Deseja realmente EXCLUIR esta anotação?"),
                              QStringLiteral("Confirmação de exclusão")))
         return;
-    Notas::Exclui(Label2->text());
-    Rich3->Mostra(StyledText());
+    if (!Notas::Exclui(Label2->text())) {
+        Mensagens::Informa(this, QStringLiteral("Não foi possível excluir a anotação \"%1\".")
+                                     .arg(Notas::NomeNota(Label2->text())),
+                           QString(), Mensagens::Icone::Aviso);
+        return;
+    }
+    m_nota->Esvazia();
     mudancaDoSeletor(Combo1->currentIndex());
 }
 
@@ -888,6 +832,7 @@ void Radudo::MarcarRTexto()
         }
     }
     const QString verse = QString::number(valorNumerico(RichTextBox2->SelText()));
+    const StyledText antes = page.Mid(start, length);
     RichTextBox2->Formata(start, length, [allBlue](FormatoTexto &f) {
         f.cor = allBlue ? QColor(0, 0, 0) : MarcaTexto::Cor;
         f.italico = !allBlue;
@@ -896,13 +841,26 @@ void Radudo::MarcarRTexto()
     const QString book = nomeDoLivro().toUpper().trimmed();
     const int chapter = Combo1->currentIndex();
     const QString file = MarcaTexto::Arquivo();
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    if (allBlue) {
-        MarcaTexto::RetiraMarcaTexto(file, book, chapter, verse);
-        montaSeletor();
-    } else if (MarcaTexto::GravaMarcaTexto(file, book, chapter, verse) == MarcaTexto::Resultado::PrimeiroDoCapitulo) {
-        montaSeletor();
+    QString error;
+    const MarcaTexto::Resultado r = allBlue ? MarcaTexto::RetiraMarcaTexto(file, book, chapter, verse, &error)
+                                            : MarcaTexto::GravaMarcaTexto(file, book, chapter, verse, &error);
+    if (r == MarcaTexto::Resultado::Falhou) {
+        // The screen goes back to what the file holds.
+        for (const StyledText::Trecho &run : antes.Trechos()) {
+            const FormatoTexto was = *run.formato;
+            RichTextBox2->Formata(start + run.start, run.length, [&was](FormatoTexto &f) {
+                f.cor = was.cor;
+                f.italico = was.italico;
+            });
+        }
+        Mensagens::Informa(this,
+                           QStringLiteral("Não foi possível guardar a marcação de %1 %2:%3 em \"%4\" (%5).")
+                               .arg(nomeDoLivro(), QString::number(chapter), verse, file, error),
+                           QString(), Mensagens::Icone::Aviso);
+        return;
     }
+    if (r == MarcaTexto::Resultado::Retirado || r == MarcaTexto::Resultado::PrimeiroDoCapitulo)
+        montaSeletor();
 }
 
 // ---- Right-click menu ----------------------------------------------------------------------
@@ -1017,11 +975,12 @@ void Radudo::ativado()
 void Radudo::closeEvent(QCloseEvent *e)
 {
     const QString title = Label2->text();
-    if (salvaNotaDaPagina() == Notas::Resultado::Falhou &&
+    QString error;
+    if (salvaNotaDaPagina(&error) == Notas::Resultado::Falhou &&
         !Mensagens::Pergunta(this,
-                             QStringLiteral("Não foi possível salvar a anotação de %1 em \"%2\".\r\n\r\nFechar assim "
-                                            "mesmo? O texto da anotação será perdido.")
-                                 .arg(title, Notas::NomeNota(title)),
+                             QStringLiteral("Não foi possível salvar a anotação de %1 em \"%2\" (%3).\r\n\r\nFechar "
+                                            "assim mesmo? O texto da anotação será perdido.")
+                                 .arg(title, Notas::NomeNota(title), error),
                              QStringLiteral("Anotação não salva"))) {
         e->ignore();
         return;

@@ -10,6 +10,7 @@
 #include "shell/StyledText.h"
 
 class FrmMenu;
+class PainelNota;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -119,8 +120,7 @@ private:
     void restauraPagina();
     void segue(const Navegacao::Destino &d);
     void vaiParaAnotada(const std::optional<Notas::Pagina> &page);
-    Notas::Resultado salvaNotaDaPagina();
-    static StyledText notaNova(const QString &text);
+    Notas::Resultado salvaNotaDaPagina(QString *error);
     QString nomeDoLivro() const;
 
     int m_numCapitulos = 0;
@@ -131,4 +131,5 @@ private:
     bool m_modoMarca = false;
     bool m_conectado = false;
     FrmMenu *m_menu;
+    PainelNota *m_nota;
 };

@@ -130,6 +130,8 @@ void RichTextPane::Mostra(const StyledText &content)
     Preenche(document(), content, &m_blockStarts);
     m_dirty = false;
     m_filling = false;
+    // What the program shows is not a change of the user's.
+    document()->setModified(false);
     QTextCursor c(document());
     setTextCursor(c);
 }
