@@ -269,7 +269,59 @@ private Q_SLOTS:
         // A number written inside a verse takes the next verse's bold, as designed; that
         // is rare in this text.
         QVERIFY2(verses - boldVerses < 40, qPrintable(QString::number(verses - boldVerses)));
-        QVERIFY(withTitles >= 373); // every chapter of the books with section titles
+        QCOMPARE(withTitles, 1189); // every chapter has its section titles
+    }
+
+    // The section titles as the build ships them: each names a chapter and verse of the text,
+    // reads back whole from the compiled file, and every chapter has one.
+    void sectionTitlesCoverTheBible()
+    {
+        if (!TestSupport::hasFullText())
+            QSKIP("the build has no Bible text");
+        PastaPrograma::Define(TestSupport::programDir());
+        FrmBib &bib = FrmBib::instance();
+        bib.Carrega();
+        const QString fonte = TestSupport::programDir() + QStringLiteral("/titulos.ini");
+        const QString compilado = Pagina::FontesDoPrograma().titulosDat;
+        const QStringList lines = Cp1252::decode(TestSupport::readFile(fonte)).split(QStringLiteral("\r\n"));
+        QVERIFY(lines.size() > 3000);
+        const QRegularExpression section(QStringLiteral("^\\[([vn])(\\d+)\\]$"));
+        const QRegularExpression entry(QStringLiteral("^(\\d+),(\\d+)=(.*)$"));
+        QSet<QPair<int, int>> titled;
+        QHash<QPair<int, int>, int> lastVerse;
+        int ordinal = 0;
+        for (const QString &line : lines) {
+            if (line.isEmpty())
+                continue;
+            const auto s = section.match(line);
+            if (s.hasMatch()) {
+                ordinal = s.captured(2).toInt() + (s.captured(1) == QLatin1String("n") ? 39 : 0);
+                QVERIFY2(ordinal >= 1 && ordinal <= 66, qPrintable(line));
+                continue;
+            }
+            const auto e = entry.match(line);
+            QVERIFY2(e.hasMatch() && ordinal > 0, qPrintable(line));
+            const int chapter = e.captured(1).toInt(), verse = e.captured(2).toInt();
+            const QString title = e.captured(3);
+            const QString where = BookTable::PorOrdinal(ordinal)->nome + QStringLiteral(" %1:%2").arg(chapter).arg(verse);
+            QVERIFY2(chapter >= 1 && chapter <= BookTable::NumCapitulos(BookTable::PosicaoDoOrdinal(ordinal)),
+                     qPrintable(where));
+            const QString body = bib.DocumentoDoLivro(ordinal).ChapterBody(ordinal, chapter);
+            QVERIFY2(body.startsWith(QString::number(verse) + u' ') ||
+                         body.contains(u'\n' + QString::number(verse) + u' '),
+                     qPrintable(where + QStringLiteral(": no such verse")));
+            QVERIFY2(!title.trimmed().isEmpty() && title.size() <= 254, qPrintable(where));
+            QVERIFY2(verse > lastVerse.value({ordinal, chapter}, 0), qPrintable(where + QStringLiteral(": out of order")));
+            lastVerse[{ordinal, chapter}] = verse;
+            // What the page shows is the title whole, its " * " as a line break.
+            QCOMPARE(Pagina::Titulo(compilado, ordinal, chapter, verse),
+                     QString(title).replace(QStringLiteral(" * "), QStringLiteral("\r\n")));
+            titled.insert({ordinal, chapter});
+        }
+        for (int o = 1; o <= BookTable::NumLivros; ++o) {
+            for (int c = 1; c <= BookTable::PorOrdinal(o)->capitulos; ++c)
+                QVERIFY2(titled.contains({o, c}), qPrintable(BookTable::PorOrdinal(o)->nome + QStringLiteral(" %1").arg(c)));
+        }
     }
 };
 
