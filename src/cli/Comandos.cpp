@@ -59,6 +59,17 @@ bool livroECapitulo(const QStringList &args, int *ordinal, int *capitulo, QStrin
     return ok;
 }
 
+// Loads the two texts; the exit status, after saying what is wrong, when one is missing or cut.
+std::optional<int> carregaTextos(QTextStream &err)
+{
+    FrmBib &bib = FrmBib::instance();
+    bib.Carrega();
+    if (bib.Problema().isEmpty())
+        return std::nullopt;
+    err << paraTerminal(bib.Problema()) << '\n';
+    return 1;
+}
+
 // Book and chapter of a command, with the texts loaded; the exit status when they are wrong.
 std::optional<int> livroDoComando(const QStringList &args, const char *usage, QTextStream &err, int *ordinal,
                                   int *capitulo)
@@ -72,8 +83,7 @@ std::optional<int> livroDoComando(const QStringList &args, const char *usage, QT
         err << "Livro não encontrado: " << nome << '\n';
         return 1;
     }
-    FrmBib::instance().Carrega();
-    return std::nullopt;
+    return carregaTextos(err);
 }
 
 int corpo(const QStringList &args, QTextStream &out, QTextStream &err)
@@ -143,8 +153,9 @@ int contar(QStringList args, QTextStream &out, QTextStream &err)
         err << BuscaRapida::CurtaDemais << '\n';
         return 1;
     }
+    if (const auto status = carregaTextos(err))
+        return *status;
     FrmBib &bib = FrmBib::instance();
-    bib.Carrega();
     const int options = BuscaRapida::Opcoes(whole, matchCase);
     const int velho = Contagem::Conta(bib.RichVelho, term, options);
     const int novo = Contagem::Conta(bib.RichNovo, term, options);
@@ -173,8 +184,9 @@ int selecionar(QStringList args, QTextStream &out, QTextStream &err)
         err << "Uso: sarvinel-cli selecionar TEXTO [--escopo BI|VT|NT] [--todos] [--maiusculas] [--parcial]\n";
         return 2;
     }
+    if (const auto status = carregaTextos(err))
+        return *status;
     FrmBib &bib = FrmBib::instance();
-    bib.Carrega();
     const Selecao::Resultado r = Selecao::Pesquisa(box, c, bib.RichVelho, bib.RichNovo,
                                                    PastaPrograma::Arquivo(QStringLiteral("\\nomesSA.txt")));
     if (r.invalido) {
@@ -202,8 +214,9 @@ int busca(QStringList args, QTextStream &out, QTextStream &err)
         return 2;
     }
     const Testamento t = which == QLatin1String("VT") ? Testamento::Velho : Testamento::Novo;
+    if (const auto status = carregaTextos(err))
+        return *status;
     FrmBib &bib = FrmBib::instance();
-    bib.Carrega();
     BuscaRapida::Busca search;
     const QString table = PastaPrograma::Arquivo(QStringLiteral("\\nomesSA.txt"));
     for (;;) {
@@ -231,6 +244,8 @@ int busca(QStringList args, QTextStream &out, QTextStream &err)
     }
 }
 
+constexpr qint64 kMaiorRtf = 64 * 1024 * 1024;
+
 int rtf(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     if (args.size() != 1) {
@@ -242,8 +257,14 @@ int rtf(const QStringList &args, QTextStream &out, QTextStream &err)
         err << "Não foi possível ler o arquivo: " << args.first() << '\n';
         return 1;
     }
+    // Read with a cap, not by the size the file claims: devices and pipes claim none.
+    const QByteArray bytes = file.read(kMaiorRtf + 1);
+    if (bytes.size() > kMaiorRtf) {
+        err << "O arquivo é grande demais (mais de " << kMaiorRtf / (1024 * 1024) << " MB): " << args.first() << '\n';
+        return 1;
+    }
     StyledText text;
-    if (!text.SetTextRTF(file.readAll())) {
+    if (!text.SetTextRTF(bytes)) {
         err << "O arquivo não está no formato RTF: " << args.first() << '\n';
         return 1;
     }

@@ -17,4 +17,10 @@ public:
 
     // Loads "\Velho.txt" and "\Novo.txt" of the program folder; a missing text stays empty.
     void Carrega();
+    // What is wrong with the loaded texts, for the user: a missing, unreadable, empty or cut
+    // file, named with the folder it was looked for in; the empty text when both are whole.
+    QString Problema() const { return m_problema; }
+
+private:
+    QString m_problema;
 };

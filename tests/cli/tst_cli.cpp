@@ -35,7 +35,11 @@ private Q_SLOTS:
     {
         TestSupport::writeFile(m_dir.path() + QStringLiteral("/Velho.txt"),
                                TestSupport::cp1252(QStringLiteral(">GÊNESIS [1]\r\n1 No princípio.\r\n2 E a terra.\r\n"
-                                                                  ">I SAMUEL [3]\r\n1 E o jovem Samuel.\r\n>\r\n")));
+                                                                  ">I SAMUEL [3]\r\n1 E o jovem Samuel.\r\n"
+                                                                  ">MALAQUIAS [4]\r\n1 Lembrai-vos da lei.\r\n>\r\n")));
+        TestSupport::writeFile(m_dir.path() + QStringLiteral("/Novo.txt"),
+                               TestSupport::cp1252(QStringLiteral(">MATEUS [1]\r\n1 Livro da geração.\r\n"
+                                                                  ">APOCALIPSE [22]\r\n1 Vem, Senhor.\r\n>\r\n")));
     }
 
     void corpo_data()
@@ -65,7 +69,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("unknown book") << QStringList{"corpo", "Genesis", "1"} << 1 << "Livro não encontrado: Genesis\n";
         QTest::newRow("missing chapter") << QStringList{"corpo", "Gn", "2"} << 1 << "Capítulo não encontrado: Gênesis 2\n";
-        QTest::newRow("book of the missing testament") << QStringList{"corpo", "Mateus", "1"} << 1 << "Capítulo não encontrado: Mateus 1\n";
+        QTest::newRow("chapter of the other testament") << QStringList{"corpo", "Mateus", "2"} << 1 << "Capítulo não encontrado: Mateus 2\n";
     }
     void errors()
     {
@@ -76,6 +80,41 @@ private Q_SLOTS:
         QCOMPARE(r.status, status);
         QCOMPARE(r.err, message);
         QCOMPARE(r.out, QString());
+    }
+
+    // Every command that reads the text says which file is missing or cut, and fails.
+    void missingOrCutText_data()
+    {
+        QTest::addColumn<QByteArray>("velho");
+        QTest::addColumn<QByteArray>("novo");
+        QTest::addColumn<QString>("message");
+        const QByteArray novo = TestSupport::readFile(m_dir.path() + QStringLiteral("/Novo.txt"));
+        QTest::newRow("both missing") << QByteArray() << QByteArray()
+                                      << "O arquivo \"Velho.txt\" não foi encontrado na pasta \"%1\".\n"
+                                         "O arquivo \"Novo.txt\" não foi encontrado na pasta \"%1\".\n";
+        QTest::newRow("cut before its last book") << TestSupport::cp1252(QStringLiteral(">GÊNESIS [1]\r\n1 No princípio.\r\n")) << novo
+                                      << "O arquivo \"Velho.txt\" da pasta \"%1\" está vazio ou incompleto.\n";
+        QTest::newRow("empty") << QByteArray("\r\n") << novo
+                               << "O arquivo \"Velho.txt\" da pasta \"%1\" está vazio ou incompleto.\n";
+    }
+    void missingOrCutText()
+    {
+        QFETCH(QByteArray, velho);
+        QFETCH(QByteArray, novo);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        if (!velho.isEmpty())
+            TestSupport::writeFile(dir.path() + QStringLiteral("/Velho.txt"), velho);
+        if (!novo.isEmpty())
+            TestSupport::writeFile(dir.path() + QStringLiteral("/Novo.txt"), novo);
+        for (const QStringList &command : {QStringList{"contar", "Deus"}, QStringList{"corpo", "Gn", "1"},
+                                           QStringList{"selecionar", "Deus"}, QStringList{"busca", "Deus", "--testamento", "NT"},
+                                           QStringList{"pagina", "Gn", "1"}}) {
+            const Result r = run(QStringList{"--pasta", dir.path()} + command);
+            QCOMPARE(r.status, 1);
+            QCOMPARE(r.err, message.arg(dir.path()));
+            QCOMPARE(r.out, QString());
+        }
     }
 
     void help()
@@ -97,6 +136,10 @@ private Q_SLOTS:
         TestSupport::writeFile(m_dir.path() + QStringLiteral("/simples.txt"), "texto");
         QCOMPARE(run({QStringLiteral("rtf"), m_dir.path() + QStringLiteral("/simples.txt")}).status, 1);
         QCOMPARE(run({QStringLiteral("rtf"), m_dir.path() + QStringLiteral("/falta.rtf")}).status, 1);
+        // A device without end is refused, not read until memory runs out.
+        const Result endless = run({QStringLiteral("rtf"), QStringLiteral("/dev/zero")});
+        QCOMPARE(endless.status, 1);
+        QCOMPARE(endless.err, QStringLiteral("O arquivo é grande demais (mais de 64 MB): /dev/zero\n"));
     }
 
     void searchCommands()

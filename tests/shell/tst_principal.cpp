@@ -13,6 +13,8 @@
 #include "common/PastaPrograma.h"
 #include "shell/Skins.h"
 #include "shell/clsRegistryAccess.h"
+#include "shell/windows/Apresenta.h"
+#include "shell/windows/Mensagens.h"
 #include "shell/windows/Principal.h"
 #include "shell/windows/ServicosTexto.h"
 #include "support/TestSupport.h"
@@ -49,6 +51,7 @@ QMdiSubWindow *sub(const Principal &frame, const QString &name)
 class TestPrincipal : public QObject
 {
     Q_OBJECT
+    Mensagens::Gancho m_msgs;
 
     // A frame with stand-in windows for the tools of the start-up layouts.
     std::unique_ptr<Principal> frame(const QSize &screen, const QString &formsInit)
@@ -76,7 +79,14 @@ class TestPrincipal : public QObject
     int m_preparos = 0;
 
 private Q_SLOTS:
-    void initTestCase() { TestSupport::requireIsolatedHome(); }
+    void initTestCase()
+    {
+        TestSupport::requireIsolatedHome();
+        // No row needs the splash's full pause, and no message box may wait for a person.
+        Apresenta::EsperaMs = 10;
+        Mensagens::DefineGancho(&m_msgs);
+    }
+    void cleanupTestCase() { Mensagens::DefineGancho(nullptr); }
     void init() { m_preparos = 0; }
 
     void toolbar_data()

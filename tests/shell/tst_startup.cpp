@@ -12,6 +12,7 @@
 #include "scripture/FrmBib.h"
 #include "shell/clsRegistryAccess.h"
 #include "shell/windows/Apresenta.h"
+#include "shell/windows/Mensagens.h"
 #include "shell/windows/Principal.h"
 #include "support/TestSupport.h"
 
@@ -19,15 +20,19 @@ class TestStartup : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_folder;
+    Mensagens::Gancho m_msgs;
 
 private Q_SLOTS:
     void initTestCase()
     {
         TestSupport::requireIsolatedHome();
         Apresenta::EsperaMs = 50;
+        Mensagens::DefineGancho(&m_msgs);
     }
+    void cleanupTestCase() { Mensagens::DefineGancho(nullptr); }
     void init()
     {
+        m_msgs.mostradas.clear();
         QFile::remove(clsRegistryAccess::ArquivoDaRaiz(clsRegistryAccess::Raiz::CurrentUser));
         PastaPrograma::Define(m_folder.path());
     }
@@ -57,6 +62,12 @@ private Q_SLOTS:
         QVERIFY(FrmBib::instance().RichNovo.IsEmpty());
         QVERIFY(QFileInfo(m_folder.path() + QStringLiteral("/temp")).isDir());
         QCOMPARE(int(Globais::TamanhoFonte), 13);
+        // The user is told which files are missing and where they were looked for.
+        QCOMPARE(m_msgs.mostradas.size(), 1);
+        const QString &said = m_msgs.mostradas.first();
+        QVERIFY2(said.contains(QStringLiteral("O arquivo \"Velho.txt\" não foi encontrado na pasta \"%1\"").arg(m_folder.path())) &&
+                     said.contains(QStringLiteral("O arquivo \"Novo.txt\" não foi encontrado")),
+                 qPrintable(said));
 
         bool activated = false;
         connect(&principal, &Principal::PrimeiraAtivacao, [&] { activated = true; });
@@ -76,6 +87,7 @@ private Q_SLOTS:
         clsRegistryAccess().WriteString(ChaveAplicacao(), QStringLiteral("FB"), QStringLiteral("25aa"));
         Principal principal;
         principal.Load();
+        QCOMPARE(m_msgs.mostradas, QStringList());
         QVERIFY(FrmBib::instance().RichVelho.Length() > 1000000);
         QVERIFY(FrmBib::instance().RichNovo.ChapterBody(66, 22).contains(QStringLiteral("Jesus")));
         QCOMPARE(int(Globais::TamanhoFonte), 25);

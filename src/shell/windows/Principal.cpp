@@ -24,7 +24,9 @@
 #include "shell/PPP.h"
 #include "shell/Skins.h"
 #include "shell/clsRegistryAccess.h"
+#include "scripture/FrmBib.h"
 #include "shell/windows/Apresenta.h"
+#include "shell/windows/Mensagens.h"
 #include "shell/windows/ButtonTv.h"
 #include "shell/windows/Figuras.h"
 #include "shell/windows/ServicosTexto.h"
@@ -515,6 +517,14 @@ void Principal::Load()
         Apresenta splash(this);
         splash.exec();
     }
+    // The program still opens without its text, but the user is told why pages are empty.
+    const QString problema = FrmBib::instance().Problema();
+    if (!problema.isEmpty())
+        Mensagens::Informa(this,
+                           problema + QStringLiteral("\r\n\r\nSem o texto da Bíblia as páginas e as buscas desse "
+                                                     "testamento ficarão vazias. Instale o programa de novo ou "
+                                                     "copie o arquivo para essa pasta."),
+                           QString(), Mensagens::Icone::Aviso);
     EscolheSkin(Skins::EntradaSalva());
     Inicio::LeTamanhosDeFonte();
     for (int i = 1; i <= 14; ++i)
