@@ -2,7 +2,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +63,24 @@ class TestRadudo : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(m_r));
     }
     QString pagina() const { return m_r->RichTextBox2->Text(); }
+    // A note file as another editor or program left it.
+    static QString escreveNota(const QString &title, const QByteArray &bytes)
+    {
+        const QString file = Notas::NomeNota(title);
+        TestSupport::writeFile(file, bytes);
+        return file;
+    }
+    static QStringList copias()
+    {
+        return QDir(Notas::PastaCopias()).entryList(QDir::Files);
+    }
+    // Types at the end of the note pane, as a person would.
+    void digitaNoFim(const QString &text)
+    {
+        m_r->Rich3->setFocus();
+        m_r->Rich3->moveCursor(QTextCursor::End);
+        QTest::keyClicks(m_r->Rich3, text);
+    }
     void vaiPara(int line, int index)
     {
         m_r->SelecionaLinha(line);
@@ -272,6 +292,224 @@ private Q_SLOTS:
         QTest::keyClick(m_r->RichTextBox2, Qt::Key_Right);
         QCOMPARE(m_r->Label2->text(), QStringLiteral("GÊNESIS 6"));
         QVERIFY(Notas::Existe(QStringLiteral("GÊNESIS 5")));
+    }
+
+    // Showing a page and leaving it never writes its note: whatever the note holds, the file
+    // stays byte for byte as it was, and the reader moves on.
+    void viewingNeverRewritesANote_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::newRow("picture only") << QByteArray("{\\rtf1\\ansi{\\pict\\pngblip 89504e470d0a1a0a}\\par}");
+        QTest::newRow("cut short") << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 In\\'edcio da nota");
+        QTest::newRow("unclosed font table") << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}\\f0 texto}");
+        QTest::newRow("formatting the pane drops")
+            << QByteArray("{\\rtf1\\ansi\\pard\\qc\\sl360 Centro \\strike riscado\\strike0  H\\sub 2\\nosupersub O "
+                          "{\\highlight3 marca}\\par\\trowd\\cellx900 c\\cell\\row}");
+        QTest::newRow("other code page") << QByteArray("{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2\\par}");
+        QTest::newRow("a plain note") << QByteArray("{\\rtf1\\ansi Simples.\\par}");
+    }
+    void viewingNeverRewritesANote()
+    {
+        QFETCH(QByteArray, rtf);
+        const QString file = escreveNota(QStringLiteral("GÊNESIS 3"), rtf);
+        const QDateTime written = QFileInfo(file).lastModified();
+        for (int i = 0; i < 2; ++i) {
+            vaiPara(0, 3);
+            QVERIFY(m_r->PicAnota->isVisible());
+            QTest::keyClick(m_r->RichTextBox2, Qt::Key_Right);
+            QCOMPARE(m_r->Label2->text(), QStringLiteral("GÊNESIS 4"));
+        }
+        QCOMPARE(TestSupport::readFile(file), rtf);
+        QCOMPARE(QFileInfo(file).lastModified(), written);
+        QCOMPARE(copias(), QStringList());
+        QCOMPARE(m_msgs.mostradas, QStringList());
+        QVERIFY(m_r->close()); // closing saves nothing either
+        QCOMPARE(TestSupport::readFile(file), rtf);
+    }
+
+    // Editing a note that held what the pane cannot show keeps the original, once, and says so.
+    void editingKeepsWhatThePaneCannotShow()
+    {
+        const QByteArray rtf("{\\rtf1\\ansi\\pard\\qc Centro{\\pict\\pngblip 89504e47}\\par}");
+        const QString file = escreveNota(QStringLiteral("GÊNESIS 3"), rtf);
+        vaiPara(0, 3);
+        digitaNoFim(QStringLiteral(" e mais"));
+        QTest::keyClick(m_r->RichTextBox2, Qt::Key_Right);
+        QCOMPARE(copias().size(), 1);
+        QCOMPARE(TestSupport::readFile(Notas::PastaCopias() + u'/' + copias().first()), rtf);
+        QCOMPARE(m_msgs.mostradas.size(), 1);
+        QVERIFY2(m_msgs.mostradas.first().contains(QStringLiteral("O arquivo original foi guardado em")),
+                 qPrintable(m_msgs.mostradas.first()));
+        StyledText saved;
+        QVERIFY(saved.LoadFile(file, true));
+        QVERIFY(saved.Text().contains(QStringLiteral(" e mais")));
+        // The next edit is of a note the pane holds whole: no second copy, no second message.
+        QTest::keyClick(m_r->RichTextBox2, Qt::Key_Left);
+        digitaNoFim(QStringLiteral("!"));
+        QTest::keyClick(m_r->RichTextBox2, Qt::Key_Right);
+        QCOMPARE(copias().size(), 1);
+        QCOMPARE(m_msgs.mostradas.size(), 1);
+        QVERIFY(saved.LoadFile(file, true));
+        QVERIFY(saved.Text().contains(QStringLiteral(" e mais!")));
+    }
+
+    // A note that cannot be read is replaced only when the user agrees, and is kept aside.
+    void unreadableNoteIsReplacedOnlyWhenAsked()
+    {
+        const QByteArray lixo("isto n\xe3o \xe9 RTF");
+        const QString file = escreveNota(QStringLiteral("GÊNESIS 6"), lixo);
+        vaiPara(0, 6);
+        QCOMPARE(m_msgs.mostradas, QStringList{QStringLiteral("Sarvinel|Não foi possível abrir a anotação \"%1\".").arg(file)});
+        QVERIFY(m_r->PicAnota->isHidden());
+        QStringList asked;
+        bool answer = false;
+        m_msgs.resposta = [&](const QString &text) {
+            asked << text;
+            return answer;
+        };
+        QTest::keyClick(m_r->RichTextBox2, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(m_r->PicAnota->isHidden());
+        QTest::mouseClick(m_r->Icones[0], Qt::LeftButton);
+        QVERIFY(m_r->PicAnota->isHidden());
+        QCOMPARE(TestSupport::readFile(file), lixo);
+        QCOMPARE(copias(), QStringList());
+
+        answer = true;
+        QTest::keyClick(m_r->RichTextBox2, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(m_r->PicAnota->isVisible());
+        QCOMPARE(copias().size(), 1);
+        QCOMPARE(TestSupport::readFile(Notas::PastaCopias() + u'/' + copias().first()), lixo);
+        QTest::keyClicks(m_r->Rich3, QStringLiteral("Nova nota"));
+        QTest::keyClick(m_r->RichTextBox2, Qt::Key_Right);
+        StyledText saved;
+        QVERIFY(saved.LoadFile(file, true));
+        QCOMPARE(saved.Text(), QStringLiteral("Nova nota"));
+        m_msgs.resposta = [](const QString &) { return true; };
+    }
+
+    // Two copies of the program on one note: the later save asks, and "keep both" keeps both.
+    void noteChangedByAnotherProgram_data()
+    {
+        QTest::addColumn<bool>("hadNote");
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("changed, replace it") << true << true;
+        QTest::newRow("changed, keep both") << true << false;
+        QTest::newRow("created meanwhile, keep both") << false << false;
+    }
+    void noteChangedByAnotherProgram()
+    {
+        QFETCH(bool, hadNote);
+        QFETCH(bool, replace);
+        const QString title = QStringLiteral("GÊNESIS 7");
+        if (hadNote)
+            escreveNota(title, "{\\rtf1\\ansi Primeira.\\par}");
+        vaiPara(0, 7);
+        if (hadNote)
+            QVERIFY(m_r->PicAnota->isVisible());
+        else
+            QTest::keyClick(m_r->RichTextBox2, Qt::Key_N, Qt::ControlModifier);
+        const QByteArray other("{\\rtf1\\ansi Escrita na outra janela.\\par}");
+        escreveNota(title, other);
+        digitaNoFim(QStringLiteral(" Daqui."));
+        QStringList asked;
+        m_msgs.resposta = [&](const QString &text) {
+            asked << text;
+            return replace;
+        };
+        QTest::keyClick(m_r->RichTextBox2, Qt::Key_Right);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(asked.first().contains(QStringLiteral("foi alterada em outra janela ou programa")));
+        StyledText saved;
+        QVERIFY(saved.LoadFile(Notas::NomeNota(title), true));
+        QVERIFY(saved.Text().contains(QStringLiteral("Daqui.")));
+        QCOMPARE(copias().size(), replace ? 0 : 1);
+        if (!replace)
+            QCOMPARE(TestSupport::readFile(Notas::PastaCopias() + u'/' + copias().first()), other);
+        m_msgs.resposta = [](const QString &) { return true; };
+    }
+
+    // A huge note opens read-only, at once, and is never written back.
+    void hugeNoteOpensReadOnly()
+    {
+        QByteArray rtf("{\\rtf1\\ansi ");
+        const QByteArray line("Uma linha longa de anota\\'e7\\'e3o que se repete.\\par\r\n");
+        while (rtf.size() <= Notas::LimiteEditavel)
+            rtf += line;
+        rtf += '}';
+        const QString file = escreveNota(QStringLiteral("GÊNESIS 8"), rtf);
+        vaiPara(0, 8);
+        QVERIFY(m_r->PicAnota->isVisible());
+        QVERIFY(m_r->Rich3->Locked());
+        QVERIFY(m_r->Rich3->Text().startsWith(QStringLiteral("Uma linha longa de anotação")));
+        QCOMPARE(m_msgs.mostradas.size(), 1);
+        QVERIFY(m_msgs.mostradas.first().contains(QStringLiteral("somente para leitura")));
+        QTest::keyClick(m_r->RichTextBox2, Qt::Key_Right);
+        QCOMPARE(QFileInfo(file).size(), rtf.size());
+        QCOMPARE(copias(), QStringList());
+    }
+
+    // Closing the window saves the edited note, and asks before losing one it cannot save.
+    void closingSavesTheNote()
+    {
+        vaiPara(0, 9);
+        QTest::keyClick(m_r->RichTextBox2, Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClicks(m_r->Rich3, QStringLiteral("A alianca com Noe"));
+        QVERIFY(m_r->close());
+        StyledText saved;
+        QVERIFY(saved.LoadFile(Notas::NomeNota(QStringLiteral("GÊNESIS 9")), true));
+        QCOMPARE(saved.Text(), QStringLiteral("A alianca com Noe"));
+
+        abre();
+        vaiPara(0, 10);
+        QDir().mkpath(Notas::NomeNota(QStringLiteral("GÊNESIS 10"))); // cannot be written as a file
+        QTest::keyClick(m_r->RichTextBox2, Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClicks(m_r->Rich3, QStringLiteral("As nacoes"));
+        m_msgs.resposta = [](const QString &) { return false; };
+        QVERIFY(!m_r->close());
+        QVERIFY(m_r->isVisible());
+        QVERIFY(m_msgs.mostradas.last().contains(QStringLiteral("Fechar assim mesmo?")));
+        m_msgs.resposta = [](const QString &) { return true; };
+        QVERIFY(m_r->close());
+    }
+
+    // All 176 verses of the longest chapter marked one by one: every one is kept whole.
+    void longHighlightListIsKeptWhole()
+    {
+        vaiPara(18, 119);
+        const QString text = pagina();
+        for (int v = 1; v <= 176; ++v) {
+            const qsizetype at = text.indexOf(QStringLiteral("\n%1 ").arg(v)) + 1;
+            QVERIFY(at > 0);
+            const qsizetype end = text.indexOf(u'\r', at);
+            m_r->RichTextBox2->SetSelection(at, end - at);
+            m_r->MarcarRTexto();
+        }
+        QCOMPARE(m_msgs.mostradas, QStringList());
+        QString expected = QStringLiteral(",");
+        for (int v = 1; v <= 176; ++v)
+            expected += QString::number(v) + u',';
+        QCOMPARE(MarcaTexto::Valor(MarcaTexto::Arquivo(), QStringLiteral("SALMOS"), 119), expected);
+        vaiPara(18, 118);
+        vaiPara(18, 119);
+        const QString again = pagina();
+        for (int v = 1; v <= 176; ++v)
+            QCOMPARE(m_r->RichTextBox2->Conteudo().FormatAt(again.indexOf(QStringLiteral("\n%1 ").arg(v)) + 1).cor, MarcaTexto::Cor);
+    }
+
+    // A mark that cannot be kept is said, and the verse goes back to how it was.
+    void failedHighlightIsUndone()
+    {
+        vaiPara(0, 1);
+        QDir().mkpath(MarcaTexto::Arquivo()); // a folder where the file goes
+        QTest::mouseClick(m_r->BtMarcatexto, Qt::LeftButton);
+        const qsizetype verse = pagina().indexOf(QStringLiteral("3 E disse Deus"));
+        QTest::mouseClick(m_r->RichTextBox2->viewport(), Qt::LeftButton, {}, pontoDe(m_r->RichTextBox2, verse + 5));
+        QCOMPARE(m_msgs.mostradas.size(), 1);
+        QVERIFY2(m_msgs.mostradas.first().contains(QStringLiteral("Não foi possível guardar a marcação de Gênesis 1:3")),
+                 qPrintable(m_msgs.mostradas.first()));
+        QCOMPARE(m_r->RichTextBox2->Conteudo().FormatAt(verse + 5).cor, QColor(1, 0, 0));
+        QVERIFY(!m_r->RichTextBox2->Conteudo().FormatAt(verse + 5).italico);
     }
 
     void nextAnnotatedPage()

@@ -294,6 +294,68 @@ private Q_SLOTS:
         QCOMPARE(t.FormatAt(text.indexOf(QStringLiteral("fim"))).cor, QColor(0, 0, 0));
     }
 
+    // Notes written by other editors on systems set to other languages.
+    void readsCodePagesOfOtherEditors_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("document code page") << QByteArray("{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2\\par}")
+                                            << QStringLiteral("Привет\r\n");
+        QTest::newRow("raw bytes in the document code page") << QByteArray("{\\rtf1\\ansi\\ansicpg1253 \xe8\xe5\xfc\xf2}")
+                                                             << QStringLiteral("θεός");
+        QTest::newRow("font character set") << QByteArray("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset204 Arial Cyr;}}"
+                                                          "\\f0 p\\'e3o \\f1 \\'ec\\'e8\\'f0\\f0  \\'e9}")
+                                            << QStringLiteral("pão мир é");
+        QTest::newRow("double-byte code page") << QByteArray("{\\rtf1\\ansi\\ansicpg932 \\'82\\'a0\\'82\\'a2}")
+                                               << QStringLiteral("あい");
+        QTest::newRow("unicode with fallback bytes") << QByteArray("{\\rtf1\\ansi\\ansicpg1251\\uc2 \\u1046\\'c6\\'c6 x}")
+                                                     << QStringLiteral("Ж x");
+        QTest::newRow("unknown code page falls back") << QByteArray("{\\rtf1\\ansi\\ansicpg99999 cora\\'e7\\'e3o}")
+                                                      << QStringLiteral("coração");
+    }
+    void readsCodePagesOfOtherEditors()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, text);
+        StyledText t;
+        QVERIFY(Rtf::Le(rtf, &t));
+        QCOMPARE(t.Text(), text);
+    }
+
+    // What a StyledText cannot hold is said, so a save never destroys it unannounced.
+    void tellsWhatItCannotHold_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<bool>("perde");
+        QTest::addColumn<bool>("incompleto");
+        QTest::newRow("bold, italic, colour, indents") << QByteArray("{\\rtf1{\\colortbl ;\\red9\\green0\\blue0;}\\pard\\li20 \\b\\i\\cf1 x\\par}") << false << false;
+        QTest::newRow("switched off") << QByteArray("{\\rtf1\\pard\\sa0\\sl0\\fi0\\strike0\\ql x}") << false << false;
+        QTest::newRow("centred") << QByteArray("{\\rtf1\\pard\\qc x\\par}") << true << false;
+        QTest::newRow("struck through") << QByteArray("{\\rtf1 \\strike x}") << true << false;
+        QTest::newRow("highlight colour") << QByteArray("{\\rtf1 \\highlight3 x}") << true << false;
+        QTest::newRow("superscript") << QByteArray("{\\rtf1 x\\super 2}") << true << false;
+        QTest::newRow("line spacing") << QByteArray("{\\rtf1\\pard\\sl360\\slmult1 x}") << true << false;
+        QTest::newRow("table") << QByteArray("{\\rtf1\\trowd\\cellx1000 a\\cell\\row}") << true << false;
+        QTest::newRow("picture") << QByteArray("{\\rtf1 x{\\pict\\pngblip 89504e47}}") << true << false;
+        QTest::newRow("picture behind \\*") << QByteArray("{\\rtf1 x{\\*\\shppict{\\pict\\pngblip 00}}}") << true << false;
+        QTest::newRow("cut short") << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0 come\\'e7o da nota") << false << true;
+        QTest::newRow("unclosed font table") << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}\\f0 texto}") << false << true;
+    }
+    void tellsWhatItCannotHold()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(bool, perde);
+        QFETCH(bool, incompleto);
+        StyledText t;
+        Rtf::Leitura info;
+        QVERIFY(Rtf::Le(rtf, &t, &info));
+        QCOMPARE(info.perdeConteudo, perde);
+        QCOMPARE(info.incompleto, incompleto);
+        // What we write ourselves always reads back whole.
+        QVERIFY(Rtf::Le(Rtf::Escreve(t), &t, &info));
+        QVERIFY(!info.perdeConteudo && !info.incompleto);
+    }
+
     void notRtf()
     {
         StyledText t;

@@ -201,7 +201,8 @@ void Radudo::montaInterface()
     RichTextBox2->setObjectName(QStringLiteral("RichTextBox2"));
     RichTextBox2->setContextMenuPolicy(Qt::NoContextMenu);
     connect(RichTextBox2, &RichTextPane::KeyDown, this, [this](int key, Qt::KeyboardModifiers mods) {
-        teclaDeNavegacao(key, mods);
+        if (teclaDeNavegacao(key, mods))
+            RichTextBox2->ConsomeTecla();
     });
     connect(RichTextBox2, &RichTextPane::MouseDown, this, [this](Qt::MouseButton button, const QPoint &pos) {
         if (button == Qt::RightButton)
@@ -226,8 +227,8 @@ void Radudo::montaInterface()
     connect(Icones2_7, &QToolButton::clicked, this, &Radudo::AnotadaAnterior);
     connect(Icones2_8, &QToolButton::clicked, this, &Radudo::AnotadaSeguinte);
     connect(Rich3, &RichTextPane::KeyDown, this, [this](int key, Qt::KeyboardModifiers mods) {
-        if (key == Qt::Key_N && (mods & Qt::ControlModifier))
-            teclaDeNavegacao(key, mods);
+        if (key == Qt::Key_N && (mods & Qt::ControlModifier) && teclaDeNavegacao(key, mods))
+            Rich3->ConsomeTecla();
     });
     meio->addWidget(PicAnota);
 

@@ -335,6 +335,11 @@ void RichTextPane::mouseDoubleClickEvent(QMouseEvent *e)
 
 void RichTextPane::keyPressEvent(QKeyEvent *e)
 {
+    m_teclaConsumida = false;
     Q_EMIT KeyDown(e->key(), e->modifiers());
+    if (m_teclaConsumida) {
+        e->accept(); // used: neither the editor nor the window around acts on it again
+        return;
+    }
     QTextEdit::keyPressEvent(e);
 }

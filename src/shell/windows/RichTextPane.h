@@ -49,6 +49,9 @@ public:
     bool LoadFile(const QString &path, bool rtf);
     bool SaveFile(const QString &path) const { return Conteudo().SaveFile(path, true); }
 
+    // Called from a KeyDown handler that acted on the key: the key goes no further.
+    void ConsomeTecla() { m_teclaConsumida = true; }
+
     // Builds the document of a content (exposed for the display benchmarks).
     static void Preenche(QTextDocument *doc, const StyledText &content, QVector<qsizetype> *blockStarts);
 
@@ -76,5 +79,6 @@ private:
     bool m_filling = false;
     bool m_locked = false;
     bool m_customPointer = false;
+    bool m_teclaConsumida = false;
     QCursor m_cursor;
 };
