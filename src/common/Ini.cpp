@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include <sys/stat.h>
+#include <time.h>
 
 #include "common/Cp1252.h"
 #include "common/Gravacao.h"
@@ -110,6 +111,9 @@ bool versaoDe(const QString &file, Versao *v)
 // the same version of them is on disk (our own writes drop the entry at once).
 struct Parsed {
     Versao versao;
+    // Changed in the last moments: a rewrite within the same clock tick would keep every
+    // field of its version, so such a file is read again until it has settled.
+    bool recente = false;
     // Per lower-case section name, its sections in file order, each key (lower case) → value.
     QHash<QString, QVector<QHash<QString, QString>>> sections;
 };
@@ -170,7 +174,7 @@ QString LeIni(const QString &section, const QString &key, const QString &file, c
         return defaultValue;
     QMutexLocker lock(&cacheLock());
     auto it = cache().find(file);
-    if (it == cache().end() || !(it->versao == versao)) {
+    if (it == cache().end() || !(it->versao == versao) || it->recente) {
         QVector<Line> lines;
         if (!readLines(file, &lines))
             return defaultValue;
@@ -178,6 +182,9 @@ QString LeIni(const QString &section, const QString &key, const QString &file, c
             cache().clear();
         Parsed p = parse(lines, kMaxValue);
         p.versao = versao;
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        p.recente = now.tv_sec - qMax(versao.modificado.tv_sec, versao.mudado.tv_sec) < 2;
         it = cache().insert(file, p);
     }
     return valorDe(*it, section, key, defaultValue);

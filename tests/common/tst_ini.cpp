@@ -57,6 +57,20 @@ private Q_SLOTS:
                  QStringLiteral("padrão"));
     }
 
+    // Another program rewrites the file in place, at the same size, many times within one
+    // clock tick: every read sees the latest text, never a remembered one.
+    void leIniNeverServesStaleData()
+    {
+        const QString path = file(QStringLiteral("outro.ini"));
+        for (int i = 0; i < 200; ++i) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("[a]\r\nk=" + QByteArray::number(i % 10) + "\r\n");
+            f.close();
+            QCOMPARE(LeIni(QStringLiteral("a"), QStringLiteral("k"), path), QString::number(i % 10));
+        }
+    }
+
     void gravaIni_data()
     {
         QTest::addColumn<QByteArray>("before");

@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "common/Aleatorio.h"
 #include "common/PastaPrograma.h"
 #include "reader/MarcaTexto.h"
@@ -61,6 +64,32 @@ private Q_SLOTS:
         QCOMPARE(MarcaTexto::Valor(file, QStringLiteral("I SAMUEL"), 3), QStringLiteral(","));
         QVERIFY(!MarcaTexto::TemMarcas(file, QStringLiteral("I SAMUEL"), 3));
         QCOMPARE(MarcaTexto::RetiraMarcaTexto(file, QStringLiteral("ÊXODO"), 1, QStringLiteral("1")), R::Nada);
+    }
+    // Two copies of the program marking verses of one chapter at the same time keep every mark.
+    void marksFromTwoProgramsAtOnce()
+    {
+        const QString file = m_dir.path() + QStringLiteral("/Juntas.ini");
+        QFile::remove(file);
+        pid_t children[2];
+        for (int c = 0; c < 2; ++c) {
+            children[c] = fork();
+            if (children[c] == 0) {
+                bool ok = true;
+                for (int v = 1 + c; v <= 50 && ok; v += 2)
+                    ok = MarcaTexto::GravaMarcaTexto(file, QStringLiteral("GÊNESIS"), 3, QString::number(v)) !=
+                         MarcaTexto::Resultado::Falhou;
+                _exit(ok ? 0 : 1);
+            }
+        }
+        for (pid_t child : children) {
+            int status = -1;
+            waitpid(child, &status, 0);
+            QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        const QStringList verses = MarcaTexto::Valor(file, QStringLiteral("GÊNESIS"), 3).split(u',', Qt::SkipEmptyParts);
+        QCOMPARE(verses.size(), 50);
+        for (int v = 1; v <= 50; ++v)
+            QVERIFY2(verses.contains(QString::number(v)), qPrintable(QString::number(v)));
     }
     void marksShowOnThePage()
     {
