@@ -33,6 +33,7 @@
 #include "shell/windows/Mensagens.h"
 #include "shell/windows/Principal.h"
 #include "shell/windows/RichTextPane.h"
+#include "support/Modais.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -629,24 +630,20 @@ private Q_SLOTS:
         // A machine where the tip was never shown: it appears once.
         QFile::remove(clsRegistryAccess::ArquivoDaRaiz(clsRegistryAccess::Raiz::CurrentUser));
         QFile::remove(clsRegistryAccess::ArquivoDaRaiz(clsRegistryAccess::Raiz::LocalMachine));
-        int shown = 0;
-        auto closeTip = [&shown] {
-            QTimer::singleShot(50, [&shown] {
-                if (auto *tip = qobject_cast<FrmDica *>(QApplication::activeModalWidget())) {
-                    ++shown;
-                    QCOMPARE(tip->windowTitle(), QStringLiteral(" Dica"));
-                    QTest::mouseClick(tip->BotaoOK, Qt::LeftButton);
-                }
-            });
-        };
+        RespondeModais<FrmDica> tips([](FrmDica *tip) {
+            QCOMPARE(tip->windowTitle(), QStringLiteral(" Dica"));
+            QTest::mouseClick(tip->BotaoOK, Qt::LeftButton);
+        });
         Principal frame;
         frame.show();
-        closeTip();
         Radudo::Novo(&frame);
-        QTRY_COMPARE(shown, 1);
-        Radudo::Novo(&frame);
-        QTest::qWait(200);
-        QCOMPARE(shown, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(tips.Vistos(), 1, 20000);
+        // The second reader's activation is where a second tip would be posted.
+        Radudo *second = Radudo::Novo(&frame);
+        QTRY_VERIFY(frame.MdiArea()->activeSubWindow() && frame.MdiArea()->activeSubWindow()->widget() == second);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(tips.Vistos(), 1);
         QCOMPARE(Registro().ReadString(ChaveMaquina(), QStringLiteral("ExibeDica_B"), QString(), true), QStringLiteral("N"));
         QCOMPARE(frame.MdiArea()->subWindowList().size(), 2);
         frame.MdiArea()->closeAllSubWindows();

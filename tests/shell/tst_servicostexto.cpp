@@ -21,6 +21,7 @@
 #include "shell/windows/Mensagens.h"
 #include "shell/windows/RichTextPane.h"
 #include "shell/windows/ServicosTexto.h"
+#include "support/Modais.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -146,26 +147,19 @@ private Q_SLOTS:
         t.SetSelBold(true);
         pane.Mostra(t);
 
-        int notices = 0;
-        // Answers the notice: the first time as is, the second time ticking the box.
-        auto answer = [&notices](bool tick) {
-            QTimer::singleShot(0, [&notices, tick] {
-                auto *aviso = qobject_cast<FrmAviso *>(QApplication::activeModalWidget());
-                if (!aviso)
-                    return;
-                ++notices;
-                QCOMPARE(aviso->windowTitle(), QStringLiteral("Aviso"));
-                QCOMPARE(aviso->Check1->text(), QStringLiteral("Não exibir mais este aviso"));
-                aviso->Check1->setChecked(tick);
-                QTest::mouseClick(aviso->Command1, Qt::LeftButton);
-            });
-        };
-        answer(false);
+        // The notice is answered as is the first time, ticking its box the second time.
+        bool tick = false;
+        RespondeModais<FrmAviso> notices([&tick](FrmAviso *aviso) {
+            QCOMPARE(aviso->windowTitle(), QStringLiteral("Aviso"));
+            QCOMPARE(aviso->Check1->text(), QStringLiteral("Não exibir mais este aviso"));
+            aviso->Check1->setChecked(tick);
+            QTest::mouseClick(aviso->Command1, Qt::LeftButton);
+        });
         QVERIFY(AbrirNoEditor(nullptr, &pane));
-        answer(true);
+        tick = true;
         QVERIFY(AbrirNoEditor(nullptr, &pane));
-        QVERIFY(AbrirNoEditor(nullptr, &pane)); // no notice: nothing would answer it
-        QCOMPARE(notices, 2);
+        QVERIFY(AbrirNoEditor(nullptr, &pane)); // no notice any more
+        QCOMPARE(notices.Vistos(), 2);
         DefineAbridorDeArquivos({});
 
         const QString temp = QDir(qEnvironmentVariable("TEMP")).absolutePath() + u'/';
