@@ -4,8 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchJanelas.h"
+#include "bench/BenchSupport.h"
 
 #include <QApplication>
+#include <QFile>
+
+#include <malloc.h>
 #include <QTextDocument>
 
 #include "shell/Rtf.h"
@@ -88,6 +92,65 @@ void RtfRead(benchmark::State &state)
     }
 }
 BENCHMARK(RtfRead)->Unit(benchmark::kMillisecond);
+
+// A note of 5 MB of RTF: the styled report, repeated, with accents, bold and colour.
+const QByteArray &notaGrande()
+{
+    static const QByteArray rtf = [] {
+        // The report's RTF per character of text gives the length wanted, cut at a line end.
+        const QString parte = relatorio();
+        const double rtfPorCaractere = double(Rtf::Escreve(estiliza(parte)).size()) / parte.size();
+        const qsizetype wanted = qsizetype(5e6 / rtfPorCaractere);
+        QString text;
+        while (text.size() < wanted)
+            text += parte;
+        text.truncate(text.lastIndexOf(QStringLiteral("\r\n"), wanted) + 2);
+        return Rtf::Escreve(estiliza(text));
+    }();
+    return rtf;
+}
+
+void NoteRead5MB(benchmark::State &state)
+{
+    const QByteArray &rtf = notaGrande();
+    for (auto _ : state) {
+        StyledText back;
+        Rtf::Le(rtf, &back);
+        benchmark::DoNotOptimize(back.Length());
+    }
+    state.counters["rtf_MB"] = rtf.size() / 1e6;
+}
+BENCHMARK(NoteRead5MB)->Unit(benchmark::kMillisecond);
+
+void NoteWrite5MB(benchmark::State &state)
+{
+    StyledText note;
+    Rtf::Le(notaGrande(), &note);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Rtf::Escreve(note).size());
+}
+BENCHMARK(NoteWrite5MB)->Unit(benchmark::kMillisecond);
+
+// Peak memory of reading the note, as a multiple of its file size: the high-water mark is
+// reset first (writing 5 to clear_refs), so each repetition measures its own read.
+void NoteReadPeakMemory(benchmark::State &state)
+{
+    const QByteArray &rtf = notaGrande();
+    for (auto _ : state) {
+        malloc_trim(0); // what earlier runs freed leaves the resident set first
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly))
+            clear.write("5");
+        clear.close();
+        const long before = RssKiB("VmRSS:");
+        StyledText back;
+        Rtf::Le(rtf, &back);
+        const long peak = RssKiB("VmHWM:");
+        state.counters["peak_x_file_size"] = (peak - before) * 1024.0 / rtf.size();
+        benchmark::DoNotOptimize(back.Length());
+    }
+}
+BENCHMARK(NoteReadPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -615,6 +615,8 @@ bool Le(const QByteArray &rtf, StyledText *out, Leitura *info)
     if (!head.startsWith("{\\rtf"))
         return false;
     *out = StyledText();
+    // The text is never longer than its RTF.
+    out->Reserve(rtf.size());
     Leitor leitor(rtf, out);
     leitor.run();
     if (info)

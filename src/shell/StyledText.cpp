@@ -237,8 +237,14 @@ void StyledText::Append(const QString &text, const FormatoTexto &format)
 {
     const quint32 index = indexOf(format);
     m_text += text;
-    m_fmt.insert(m_fmt.size(), text.size(), index);
+    m_fmt.resize(m_fmt.size() + text.size(), index);
     invalidate();
+}
+
+void StyledText::Reserve(qsizetype length)
+{
+    m_text.reserve(length);
+    m_fmt.reserve(length);
 }
 
 QByteArray StyledText::SelRTF() const

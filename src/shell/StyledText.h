@@ -96,6 +96,8 @@ public:
     void ReplaceSelection(const StyledText &content);
     // Appends plain text in the given format.
     void Append(const QString &text, const FormatoTexto &format);
+    // Room for \a length characters, so that appending them one run at a time stays linear.
+    void Reserve(qsizetype length);
 
     // Rich text of the selection / of the whole content (our RTF).
     QByteArray SelRTF() const;
