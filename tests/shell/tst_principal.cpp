@@ -53,7 +53,8 @@ class TestPrincipal : public QObject
     Q_OBJECT
     Mensagens::Gancho m_msgs;
 
-    // A frame with stand-in windows for the tools of the start-up layouts.
+    // A frame with stand-in windows for the tools of the start-up layouts, once its first
+    // activation has run; none when it never came.
     std::unique_ptr<Principal> frame(const QSize &screen, const QString &formsInit)
     {
         Registro().WriteString(ChaveAplicacao(), QStringLiteral("FormsInit"), formsInit);
@@ -72,8 +73,8 @@ class TestPrincipal : public QObject
         f->RegistraAcao(QStringLiteral("preparaNotas"), [this] { ++m_preparos; });
         QSignalSpy ready(f.get(), &Principal::PrimeiraAtivacao);
         f->show();
-        if (!ready.wait(5000))
-            qWarning("the first activation did not happen");
+        if (!ready.wait(20000))
+            return nullptr;
         return f;
     }
     int m_preparos = 0;
@@ -201,6 +202,60 @@ private Q_SLOTS:
         QCOMPARE(f.AbreFerramenta(18), nullptr);
     }
 
+    // F2 cascades, F3 sets the windows side by side, F4 one above the other, and "Organizar
+    // ícones" lines the minimised ones up along the bottom.
+    void arrangingWindows()
+    {
+        Principal f;
+        f.resize(1200, 800);
+        for (int i = 1; i <= 3; ++i)
+            f.RegistraJanela(i, [] { return janela("Janela", QSize(300, 200)); });
+        QSignalSpy ready(&f, &Principal::PrimeiraAtivacao);
+        f.show();
+        QVERIFY2(ready.wait(20000), "the first activation of the frame did not happen");
+        f.MdiArea()->closeAllSubWindows(); // the start-up layout
+        QList<QMdiSubWindow *> subs;
+        for (int i = 1; i <= 3; ++i) {
+            f.AbreFerramenta(i);
+            subs = f.MdiArea()->subWindowList(QMdiArea::CreationOrder);
+        }
+        QCOMPARE(subs.size(), 3);
+        const QSize area = f.MdiArea()->contentsRect().size();
+        auto acao = [&f](const QString &caption) -> QAction * {
+            for (QAction *a : f.findChildren<QAction *>()) {
+                if (a->text() == caption)
+                    return a;
+            }
+            return nullptr;
+        };
+        for (const QString &caption : {QStringLiteral("Em cascata"), QStringLiteral("Lado a lado"),
+                                       QStringLiteral("Horizontal"), QStringLiteral("Organizar ícones")})
+            QVERIFY2(acao(caption), qPrintable(caption));
+
+        acao(QStringLiteral("Em cascata"))->trigger();
+        const QPoint step = subs[1]->pos() - subs[0]->pos();
+        QVERIFY(step.x() > 0 && step.y() > 0);
+        QCOMPARE(subs[2]->pos() - subs[1]->pos(), step);
+
+        acao(QStringLiteral("Lado a lado"))->trigger();
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(subs[i]->geometry(), QRect(i * (area.width() / 3), 0, area.width() / 3, area.height()));
+
+        acao(QStringLiteral("Horizontal"))->trigger();
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(subs[i]->geometry(), QRect(0, i * (area.height() / 3), area.width(), area.height() / 3));
+
+        subs[0]->showMinimized();
+        subs[2]->showMinimized();
+        subs[0]->move(400, 100);
+        subs[2]->move(10, 10);
+        acao(QStringLiteral("Organizar ícones"))->trigger();
+        QCOMPARE(subs[0]->geometry().bottom(), area.height() - 1);
+        QCOMPARE(subs[0]->x(), 0);
+        QCOMPARE(subs[2]->geometry().bottom(), area.height() - 1);
+        QCOMPARE(subs[2]->x(), subs[0]->width());
+    }
+
     void toolbarFeedback()
     {
         Principal f;
@@ -235,6 +290,7 @@ private Q_SLOTS:
         QFETCH(QString, saved);
         QFETCH(QStringList, opened);
         auto f = frame(QSize(1920, 1080), saved);
+        QVERIFY2(f, "the first activation of the frame did not happen");
         QCOMPARE(abertas(*f), opened);
         QVERIFY(Globais::JanelasIniciadas);
         QCOMPARE(m_preparos, 1);
@@ -247,6 +303,7 @@ private Q_SLOTS:
     void narrowScreenOpensOneReader()
     {
         auto f = frame(QSize(1024, 768), QStringLiteral("2,3,4,"));
+        QVERIFY2(f, "the first activation of the frame did not happen");
         QCOMPARE(abertas(*f), QStringList{QStringLiteral("Radudo")});
         QVERIFY(!Globais::JanelasIniciadas);
         QCOMPARE(m_preparos, 0);
@@ -263,6 +320,7 @@ private Q_SLOTS:
     {
         QFETCH(QSize, screen);
         auto f = frame(screen, QString());
+        QVERIFY2(f, "the first activation of the frame did not happen");
         const bool low = screen.height() <= 768;
         QCOMPARE(abertas(*f), low ? (QStringList{"FrmSelecionar", "FrmDic", "Radudo"})
                                   : (QStringList{"FrmSelecionar", "FrmDic", "Temas", "Radudo"}));
@@ -285,6 +343,7 @@ private Q_SLOTS:
     void saveWindowsAndQuit()
     {
         auto f = frame(QSize(1920, 1080), QStringLiteral("1,"));
+        QVERIFY2(f, "the first activation of the frame did not happen");
         f->AbreFerramenta(5); // the maps viewer records nothing
         f->AbreFerramenta(2);
         f->AbreFerramenta(4);
@@ -293,6 +352,8 @@ private Q_SLOTS:
         QVERIFY(!f->isVisible());
 
         auto g = frame(QSize(1920, 1080), QStringLiteral("1,"));
+
+        QVERIFY2(g, "the first activation of the frame did not happen");
         for (QMdiSubWindow *s : g->MdiArea()->subWindowList())
             s->close();
         QApplication::processEvents();

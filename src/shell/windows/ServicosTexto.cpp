@@ -27,6 +27,12 @@ std::function<bool(const QString &)> &abridor()
     return opener;
 }
 
+std::function<bool(QPrinter &)> &preparoDeImpressora()
+{
+    static std::function<bool(QPrinter &)> prepare;
+    return prepare;
+}
+
 // The printer the user chose last: the next dialog starts from it.
 QPrinter &impressoraAtual()
 {
@@ -75,6 +81,10 @@ bool ImprimeDocumento(QPrinter &printer, const QTextDocument &document)
 
 bool ImprimirTexto(QWidget *parent, RichTextPane *pane)
 {
+    if (preparoDeImpressora()) {
+        QPrinter &printer = impressoraAtual();
+        return preparoDeImpressora()(printer) && ImprimeDocumento(printer, *pane->document());
+    }
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
         Mensagens::Informa(parent, QStringLiteral("Aviso: Não foi possível localizar uma impressora padrão existente."),
                            QStringLiteral("imprimir"), Mensagens::Icone::Informacao, true);
@@ -111,6 +121,11 @@ bool AbreArquivoNoSistema(const QString &path)
     if (abridor())
         return abridor()(path);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void DefinePreparoDeImpressora(std::function<bool(QPrinter &printer)> prepare)
+{
+    preparoDeImpressora() = std::move(prepare);
 }
 
 void DefineAbridorDeArquivos(std::function<bool(const QString &)> opener)

@@ -24,6 +24,9 @@ bool ImprimeDocumento(QPrinter &printer, const QTextDocument &document);
 bool AbrirNoEditor(QWidget *parent, RichTextPane *pane);
 // Opens a file with the system's open action (through the hook below when set).
 bool AbreArquivoNoSistema(const QString &path);
+// Test hook: printing skips the printer look-up and the dialog and hands the printer to
+// \a prepare, which may point it at a PDF file; false from it cancels. Empty restores both.
+void DefinePreparoDeImpressora(std::function<bool(QPrinter &printer)> prepare);
 // Test hook: replaces the system's open action (an empty function restores it).
 void DefineAbridorDeArquivos(std::function<bool(const QString &path)> opener);
 

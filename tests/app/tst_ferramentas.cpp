@@ -1,0 +1,138 @@
+// Sarvinel tests — the program as wired: each toolbar code opens its tool, the frame waits for
+// a reader that cannot let go of its note, and a reader prints its page.
+#include <QDir>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/Ferramentas.h"
+#include "common/Globais.h"
+#include "common/PastaPrograma.h"
+#include "reader/Notas.h"
+#include "reader/windows/Radudo.h"
+#include "scripture/FrmBib.h"
+#include "shell/Pastas.h"
+#include "shell/clsRegistryAccess.h"
+#include "shell/windows/Apresenta.h"
+#include "shell/windows/Mensagens.h"
+#include "shell/windows/Principal.h"
+#include "shell/windows/RichTextPane.h"
+#include "shell/windows/ServicosTexto.h"
+#include "support/TestSupport.h"
+
+class TestFerramentas : public QObject
+{
+    Q_OBJECT
+    Mensagens::Gancho m_msgs;
+
+    QWidget *ultima(const Principal &f) const
+    {
+        const auto subs = f.MdiArea()->subWindowList(QMdiArea::CreationOrder);
+        return subs.isEmpty() ? nullptr : subs.last()->widget();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestSupport::requireIsolatedHome();
+        if (!TestSupport::hasFullText())
+            QSKIP("the build has no Bible text");
+        PastaPrograma::Define(TestSupport::programDir());
+        FrmBib::instance().Carrega();
+        QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        Registro().WriteString(ChaveAplicacao(), QStringLiteral("ExibeDica_B"), QStringLiteral("N"));
+        Registro().WriteString(ChaveMaquina(), QStringLiteral("ExibeDica_B"), QStringLiteral("N"), true);
+        Mensagens::DefineGancho(&m_msgs);
+        Globais::TamanhoFonte = 13;
+    }
+    void cleanupTestCase() { Mensagens::DefineGancho(nullptr); }
+
+    // The Part's toolbar codes of the tools built so far, and the window each one opens.
+    void toolbarCodeOpensItsWindow_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Leitura da Bíblia") << 1 << "Radudo";
+        QTest::newRow("Busca rápida") << 2 << "Busca";
+        QTest::newRow("Localizar e selecionar textos") << 3 << "FrmSelecionar";
+        QTest::newRow("Conta ocorrências") << 9 << "Conta";
+    }
+    void toolbarCodeOpensItsWindow()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, window);
+        Principal f;
+        RegistraFerramentas(f);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(f.Img[code]->isEnabled());
+        const int before = int(f.MdiArea()->subWindowList().size());
+        QTest::mouseClick(f.Img[code], Qt::LeftButton);
+        QCOMPARE(int(f.MdiArea()->subWindowList().size()), before + 1);
+        QCOMPARE(QString::fromLatin1(ultima(f)->metaObject()->className()), window);
+        // Titles in the searches open chapters in new readers.
+        f.AbreCapitulo(43, 3);
+        auto *reader = qobject_cast<Radudo *>(ultima(f));
+        QVERIFY(reader);
+        QCOMPARE(reader->Label2->text(), QStringLiteral("JOÃO 3"));
+        f.MdiArea()->closeAllSubWindows();
+    }
+
+    // A reader whose note cannot be saved keeps the frame open until the user lets the note go.
+    void frameWaitsForAReaderKeepingItsNote()
+    {
+        Principal f;
+        RegistraFerramentas(f);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QTest::mouseClick(f.Img[1], Qt::LeftButton);
+        auto *reader = qobject_cast<Radudo *>(ultima(f));
+        QVERIFY(reader);
+        reader->SelecionaCapitulo(2);
+        QDir().mkpath(Notas::NomeNota(QStringLiteral("GÊNESIS 2"))); // cannot be written as a file
+        QTest::keyClick(reader->RichTextBox2, Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClicks(reader->Rich3, QStringLiteral("O jardim"));
+        m_msgs.resposta = [](const QString &) { return false; };
+        QVERIFY(!f.close());
+        QVERIFY(f.isVisible());
+        QVERIFY(f.MdiArea()->subWindowList().contains(qobject_cast<QMdiSubWindow *>(reader->parentWidget())));
+        m_msgs.resposta = [](const QString &) { return true; };
+        QVERIFY(f.close());
+        QDir(Notas::Pasta()).removeRecursively();
+    }
+
+    // The reader's print button prints the page as shown, here to a PDF file.
+    void readerPrintsItsPage()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("pagina.pdf"));
+        DefinePreparoDeImpressora([&pdf](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        Radudo reader;
+        reader.SelecionaLinha(43); // João
+        reader.SelecionaCapitulo(3);
+        QTest::mouseClick(reader.Icones[7], Qt::LeftButton);
+        DefinePreparoDeImpressora({});
+        QProcess text;
+        text.start(pdftotext, {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        QVERIFY2(printed.startsWith(QStringLiteral("JOÃO 3")), qPrintable(printed.left(80)));
+        QVERIFY(printed.contains(QStringLiteral("16 Porque Deus amou ao mundo de tal maneira")));
+    }
+};
+
+QTEST_MAIN(TestFerramentas)
+#include "tst_ferramentas.moc"
