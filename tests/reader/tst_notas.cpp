@@ -183,6 +183,37 @@ private Q_SLOTS:
         QCOMPARE(Notas::TituloDe({47, 3}), QStringLiteral("II CORINTIOS 3"));
     }
 
+    // At book boundaries the last chapter counts exactly: a note file past it (a stray
+    // "ÊXODO_41.rtf") is never taken for a page, and the last chapter is never skipped.
+    void annotatedPageAtBookBoundaries_data()
+    {
+        QTest::addColumn<bool>("next");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("chapter");
+        QTest::addColumn<QStringList>("noted");
+        QTest::addColumn<int>("toLine");
+        QTest::addColumn<int>("toChapter");
+        QTest::newRow("back to the last chapter") << false << 2 << 0 << QStringList{"ÊXODO 40"} << 1 << 40;
+        QTest::newRow("back past a stray file") << false << 2 << 1 << QStringList{"ÊXODO 41", "ÊXODO 40"} << 1 << 40;
+        QTest::newRow("back across the testaments") << false << 40 << 0 << QStringList{"MALAQUIAS 5", "MALAQUIAS 4"} << 38 << 4;
+        QTest::newRow("back within the book") << false << 18 << 119 << QStringList{"SALMOS 117", "SALMOS 150"} << 18 << 117;
+        QTest::newRow("forward past a stray file") << true << 1 << 40 << QStringList{"ÊXODO 41", "LEVÍTICO"} << 2 << 0;
+        QTest::newRow("forward to the last chapter") << true << 1 << 1 << QStringList{"ÊXODO 40"} << 1 << 40;
+    }
+    void annotatedPageAtBookBoundaries()
+    {
+        QFETCH(bool, next);
+        QFETCH(int, line);
+        QFETCH(int, chapter);
+        QFETCH(QStringList, noted);
+        QFETCH(int, toLine);
+        QFETCH(int, toChapter);
+        auto has = [&noted](const QString &title) { return noted.contains(title); };
+        const auto page = next ? Notas::AnotadaSeguinte({line, chapter}, has) : Notas::AnotadaAnterior({line, chapter}, has);
+        QVERIFY(page);
+        QCOMPARE(*page, (Notas::Pagina{toLine, toChapter}));
+    }
+
     // ---- navigation
     void previousNext_data()
     {

@@ -362,6 +362,11 @@ private Q_SLOTS:
         vaiPara(0, 6);
         QCOMPARE(m_msgs.mostradas, QStringList{QStringLiteral("Sarvinel|Não foi possível abrir a anotação \"%1\".").arg(file)});
         QVERIFY(m_r->PicAnota->isHidden());
+        // Leaving the page and coming back leaves the file alone.
+        QTest::keyClick(m_r->RichTextBox2, Qt::Key_Right);
+        QTest::keyClick(m_r->RichTextBox2, Qt::Key_Left);
+        QCOMPARE(TestSupport::readFile(file), lixo);
+        m_msgs.mostradas.clear();
         QStringList asked;
         bool answer = false;
         m_msgs.resposta = [&](const QString &text) {

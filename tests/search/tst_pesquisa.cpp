@@ -216,6 +216,7 @@ private Q_SLOTS:
     // ---- report
     void reportOfOneVerse()
     {
+        PastaPrograma::Define(m_dir.path()); // no "version.ini": the version's default name
         Selecao::Criterios c;
         const Selecao::Resultado r = Selecao::Pesquisa(QStringLiteral("Elias "), c, m_velho, m_novo, m_nomes);
         QCOMPARE(r.versiculos.size(), 1);
@@ -223,8 +224,7 @@ private Q_SLOTS:
         const QStringList lines = Relatorio::Texto(d, r.versiculos).split(u'\n');
         QCOMPARE(lines.mid(0, 4), (QStringList{"Texto pesquisado: Elias", "",
                                                 "Critério: Coincidir Maiúsc/Minusc: Não.    Palavra inteira: SIM.",
-                                                lines[3]}));
-        QVERIFY(lines[3].startsWith(QStringLiteral("Pesquisa feita em: Bíblia inteira ")));
+                                                "Pesquisa feita em: Bíblia inteira Versão revisada da tradução de Marvane"}));
         QCOMPARE(lines[4], QStringLiteral("1  versículos selecionados. (Nenhuma ocorrência no Antigo Testemento)"));
         QCOMPARE(lines.mid(5), (QStringList{"", "·MATEUS  (cap. 2)·", "1 Moisés e Elias apareceram.", ""}));
         const Relatorio::Dados noNote{QStringLiteral("x"), QStringLiteral("Bíblia inteira"), true, false, QString()};
@@ -428,17 +428,11 @@ private Q_SLOTS:
         Selecao::Criterios c;
         const Selecao::Resultado r = Selecao::Pesquisa(QStringLiteral("Senhor"), c, bib.RichVelho, bib.RichNovo,
                                                        QString());
-        // The same lines as reading the files one by one.
-        int expected = 0;
-        for (TestamentText *doc : {&bib.RichVelho, &bib.RichNovo}) {
-            for (const QByteArray &raw : doc->Bytes().split('\n')) {
-                const QByteArray line = raw.endsWith('\r') ? raw.chopped(1) : raw;
-                if (!line.startsWith('>') && Selecao::TestaPalavra(TestamentText::Dobra(line), "senhor"))
-                    ++expected;
-            }
-        }
-        QCOMPARE(int(r.versiculos.size()), expected);
-        QCOMPARE(Contagem::Conta(bib.RichNovo, QStringLiteral("Jesus"), 2) > 900, true);
+        // Figures of the full text counted outside the program: verse lines whose first
+        // " senhor", in any case, is followed by a blank or one of . , ; : ? ! (6,781 lines hold
+        // the word somewhere); the whole word "Jesus" in the New Testament.
+        QCOMPARE(int(r.versiculos.size()), 6751);
+        QCOMPARE(Contagem::Conta(bib.RichNovo, QStringLiteral("Jesus"), 2), 1048);
     }
 };
 
