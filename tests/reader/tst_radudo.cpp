@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "common/Aleatorio.h"
 #include "common/Globais.h"
 #include "common/PastaPrograma.h"
 #include "reader/MarcaTexto.h"
@@ -628,9 +629,15 @@ private Q_SLOTS:
 
     void randomPageAndTipOnFirstActivation()
     {
+        // Draws of a fixed sequence: the book draw that lands on the separator takes Mateus,
+        // and the chapter draw spans the whole book.
+        QVector<double> draws{0.6, 0.5, 0.0, 0.999};
+        Aleatorio::DefineFonte([&draws] { return draws.takeFirst(); });
         QTest::mouseClick(m_r->Icones[4], Qt::LeftButton);
-        QVERIFY(m_r->Linha() != 39 && m_r->Linha() != 66);
-        QVERIFY(m_r->Combo1->currentIndex() >= 1);
+        QCOMPARE(m_r->Label2->text(), QStringLiteral("MATEUS 15"));
+        QTest::mouseClick(m_r->Icones[4], Qt::LeftButton);
+        QCOMPARE(m_r->Label2->text(), QStringLiteral("GÊNESIS 50"));
+        Aleatorio::DefineFonte({});
 
         // A machine where the tip was never shown: it appears once.
         QFile::remove(clsRegistryAccess::ArquivoDaRaiz(clsRegistryAccess::Raiz::CurrentUser));

@@ -175,15 +175,31 @@ private Q_SLOTS:
         QTest::mouseClick(w.Image4, Qt::LeftButton);
         QCOMPARE(m_msgs.mostradas.last(), QStringLiteral("Sarvinel|Ocorrência não encontrada em: Bíblia Inteira"));
         QVERIFY(w.XPprogress1->isHidden());
-        // A long several-texts report asks before formatting; "No" shows it plain.
-        m_msgs.resposta = [](const QString &) { return false; };
-        w.Text1->setText(QStringLiteral("Jerusalém/Sião/Judá"));
+        // Several texts: between 401 and 800 verses the user is asked; "No" shows the report
+        // plain, "Yes" formats it. Above 800 it is plain without a question.
+        QStringList asked;
+        bool answer = false;
+        m_msgs.resposta = [&](const QString &text) {
+            asked << text;
+            return answer;
+        };
         w.im2->SetMarcada(false);
         w.Im1->SetMarcada(true);
+        w.Text1->setText(QStringLiteral("Egito/Faraó"));
         QTest::mouseClick(w.Image4, Qt::LeftButton);
-        const int n = w.Label4->text().toInt();
-        QVERIFY2(n > 800, qPrintable(QString::number(n)));
-        QVERIFY(!m_msgs.mostradas.last().startsWith(QStringLiteral("Concluído|")));
+        QCOMPARE(w.Label4->text(), QStringLiteral("726"));
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked.first().startsWith(QStringLiteral("Foram encontrados 726 versículos com o texto: Egito/Faraó")),
+                 qPrintable(asked.first()));
+        QCOMPARE(w.RichTextBox1->Conteudo().FormatAt(0).negrito, false);
+        answer = true;
+        QTest::mouseClick(w.Image4, Qt::LeftButton);
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(w.RichTextBox1->Conteudo().FormatAt(0).negrito, true);
+        w.Text1->setText(QStringLiteral("Jerusalém/Sião/Judá"));
+        QTest::mouseClick(w.Image4, Qt::LeftButton);
+        QVERIFY(w.Label4->text().toInt() > 800);
+        QCOMPARE(asked.size(), 2);
         QCOMPARE(w.RichTextBox1->Conteudo().FormatAt(0).negrito, false);
         m_msgs.resposta = [](const QString &) { return true; };
     }

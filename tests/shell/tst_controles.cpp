@@ -47,7 +47,8 @@ private Q_SLOTS:
 
     void colourRules()
     {
-        QCOMPARE(XP_ProgressBar::Clareia(QColor(0, 100, 255), 150), QColor(150, 150 + 100 * 105 / 255, 255));
+        // Each channel moves from 150 towards 255 in proportion: 150 + c × 105 / 255.
+        QCOMPARE(XP_ProgressBar::Clareia(QColor(0, 100, 255), 150), QColor(150, 191, 255));
         QCOMPARE(XP_ProgressBar::Mistura(QColor(0, 192, 0), Qt::black, 180), QColor(0, 136, 0));
     }
 
@@ -64,7 +65,7 @@ private Q_SLOTS:
         QCOMPARE(at(empty, 12, 10), QColor(Qt::white));
         QCOMPARE(at(empty, 100, 10), QColor(Qt::white));
         // The top rows run from the light colour to the bar's colour.
-        QCOMPARE(at(empty, 6, 3), XP_ProgressBar::Clareia(color, 150));
+        QCOMPARE(at(empty, 6, 3), QColor(171, 213, 255)); // 0x3399FF lightened from 150
         QCOMPARE(at(empty, 6, 9), color);
 
         bar.SetValue(98);
