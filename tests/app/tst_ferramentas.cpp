@@ -25,6 +25,7 @@
 #include "shell/windows/RichTextPane.h"
 #include "shell/windows/ServicosTexto.h"
 #include "support/TestSupport.h"
+#include "support/TextoCompleto.h"
 
 class TestFerramentas : public QObject
 {
@@ -40,17 +41,14 @@ class TestFerramentas : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        TestSupport::requireIsolatedHome();
-        if (!TestSupport::hasFullText())
+        if (!TestSupport::PreparaTextoCompleto())
             QSKIP("the build has no Bible text");
-        PastaPrograma::Define(TestSupport::programDir());
-        FrmBib::instance().Carrega();
-        QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
         Registro().WriteString(ChaveAplicacao(), QStringLiteral("ExibeDica_B"), QStringLiteral("N"));
         Registro().WriteString(ChaveMaquina(), QStringLiteral("ExibeDica_B"), QStringLiteral("N"), true);
         Mensagens::DefineGancho(&m_msgs);
         Globais::TamanhoFonte = 13;
     }
+    void init() { QDir(PastaDocumentos() + QStringLiteral("Radudo")).removeRecursively(); }
     void cleanupTestCase() { Mensagens::DefineGancho(nullptr); }
 
     // The Part's toolbar codes of the tools built so far, and the window each one opens.
@@ -104,7 +102,6 @@ private Q_SLOTS:
         QVERIFY(f.MdiArea()->subWindowList().contains(qobject_cast<QMdiSubWindow *>(reader->parentWidget())));
         m_msgs.resposta = [](const QString &) { return true; };
         QVERIFY(f.close());
-        QDir(Notas::Pasta()).removeRecursively();
     }
 
     // The reader's print button prints the page as shown, here to a PDF file.

@@ -36,6 +36,7 @@
 #include "shell/windows/RichTextPane.h"
 #include "support/Modais.h"
 #include "support/TestSupport.h"
+#include "support/TextoCompleto.h"
 
 namespace {
 
@@ -92,12 +93,8 @@ class TestRadudo : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        TestSupport::requireIsolatedHome();
-        if (!TestSupport::hasFullText())
+        if (!TestSupport::PreparaTextoCompleto())
             QSKIP("the build has no Bible text");
-        PastaPrograma::Define(TestSupport::programDir());
-        FrmBib::instance().Carrega();
-        QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
         Registro().WriteString(ChaveAplicacao(), QStringLiteral("ExibeDica_B"), QStringLiteral("N"));
         Mensagens::DefineGancho(&m_msgs);
         Globais::TamanhoFonte = 13;

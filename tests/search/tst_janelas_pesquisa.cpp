@@ -21,6 +21,7 @@
 #include "shell/windows/RichTextPane.h"
 #include "shell/windows/XP_ProgressBar.h"
 #include "support/TestSupport.h"
+#include "support/TextoCompleto.h"
 
 class TestJanelasPesquisa : public QObject
 {
@@ -30,11 +31,8 @@ class TestJanelasPesquisa : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        TestSupport::requireIsolatedHome();
-        if (!TestSupport::hasFullText())
+        if (!TestSupport::PreparaTextoCompleto())
             QSKIP("the build has no Bible text");
-        PastaPrograma::Define(TestSupport::programDir());
-        FrmBib::instance().Carrega();
         Mensagens::DefineGancho(&m_msgs);
     }
     void init() { m_msgs.mostradas.clear(); }
