@@ -11,6 +11,7 @@
 #include "reader/Pagina.h"
 #include "scripture/FrmBib.h"
 #include "support/TestSupport.h"
+#include "support/TextoCompleto.h"
 
 namespace {
 
@@ -237,11 +238,9 @@ private Q_SLOTS:
     // Every chapter of the full text, with the data files of the build.
     void everyChapterOfTheBible()
     {
-        if (!TestSupport::hasFullText())
+        if (!TestSupport::PreparaTextoCompleto())
             QSKIP("the build has no Bible text");
-        PastaPrograma::Define(TestSupport::programDir());
         FrmBib &bib = FrmBib::instance();
-        bib.Carrega();
         Pagina::Fontes fontes = Pagina::FontesDoPrograma();
         fontes.marcaTexto.clear();
         int verses = 0, boldVerses = 0, withTitles = 0;
@@ -276,11 +275,9 @@ private Q_SLOTS:
     // reads back whole from the compiled file, and every chapter has one.
     void sectionTitlesCoverTheBible()
     {
-        if (!TestSupport::hasFullText())
+        if (!TestSupport::PreparaTextoCompleto())
             QSKIP("the build has no Bible text");
-        PastaPrograma::Define(TestSupport::programDir());
         FrmBib &bib = FrmBib::instance();
-        bib.Carrega();
         const QString fonte = TestSupport::programDir() + QStringLiteral("/titulos.ini");
         const QString compilado = Pagina::FontesDoPrograma().titulosDat;
         const QStringList lines = Cp1252::decode(TestSupport::readFile(fonte)).split(QStringLiteral("\r\n"));
