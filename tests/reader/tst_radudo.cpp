@@ -453,6 +453,37 @@ private Q_SLOTS:
         QCOMPARE(copias(), QStringList());
     }
 
+    // Ctrl+B, Ctrl+I and Ctrl+U format the selection of the note, Ctrl+Z and Ctrl+Y undo and
+    // redo, and the formats are kept in the note's file. Undo never empties a loaded note.
+    void noteFormattingKeys()
+    {
+        vaiPara(0, 11);
+        QTest::keyClick(m_r->RichTextBox2, Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClicks(m_r->Rich3, QStringLiteral("Babel e Sem"));
+        m_r->Rich3->SetSelection(0, 5);
+        for (Qt::Key key : {Qt::Key_B, Qt::Key_I, Qt::Key_U})
+            QTest::keyClick(m_r->Rich3, key, Qt::ControlModifier);
+        FormatoTexto f = m_r->Rich3->Conteudo().FormatAt(0);
+        QVERIFY(f.negrito && f.italico && f.sublinhado);
+        QVERIFY(!m_r->Rich3->Conteudo().FormatAt(7).negrito);
+        QTest::keyClick(m_r->Rich3, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!m_r->Rich3->Conteudo().FormatAt(0).sublinhado);
+        QTest::keyClick(m_r->Rich3, Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(m_r->Rich3->Conteudo().FormatAt(0).sublinhado);
+        m_r->Rich3->SetSelection(0, 5);
+        QTest::keyClick(m_r->Rich3, Qt::Key_I, Qt::ControlModifier); // and off again
+        QVERIFY(!m_r->Rich3->Conteudo().FormatAt(0).italico);
+        QTest::keyClick(m_r->RichTextBox2, Qt::Key_Right);
+        StyledText saved;
+        QVERIFY(saved.LoadFile(Notas::NomeNota(QStringLiteral("GÊNESIS 11")), true));
+        QCOMPARE(saved.Text(), QStringLiteral("Babel e Sem"));
+        QVERIFY(saved.FormatAt(0).negrito && !saved.FormatAt(0).italico && saved.FormatAt(0).sublinhado);
+        QVERIFY(!saved.FormatAt(7).negrito);
+        QTest::keyClick(m_r->RichTextBox2, Qt::Key_Left);
+        QTest::keyClick(m_r->Rich3, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(m_r->Rich3->Text(), QStringLiteral("Babel e Sem"));
+    }
+
     // Closing the window saves the edited note, and asks before losing one it cannot save.
     void closingSavesTheNote()
     {

@@ -127,7 +127,9 @@ void RichTextPane::Mostra(const StyledText &content)
 {
     m_filling = true;
     m_content = content;
+    setUndoRedoEnabled(false); // also forgets the steps of the previous content
     Preenche(document(), content, &m_blockStarts);
+    setUndoRedoEnabled(!m_locked);
     m_dirty = false;
     m_filling = false;
     // What the program shows is not a change of the user's.
@@ -268,9 +270,37 @@ void RichTextPane::SetSelection(qsizetype start, qsizetype length)
     setTextCursor(c);
 }
 
+bool RichTextPane::teclaDeEdicao(QKeyEvent *e)
+{
+    if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
+        return false;
+    if (e->key() == Qt::Key_Y) { // the redo key users know, beside the toolkit's own
+        redo();
+        return true;
+    }
+    if (e->key() != Qt::Key_B && e->key() != Qt::Key_I && e->key() != Qt::Key_U)
+        return false;
+    // The selection's first character decides whether the format goes on or off.
+    QTextCursor cursor = textCursor();
+    QTextCursor probe(document());
+    probe.setPosition(cursor.hasSelection() ? cursor.selectionStart() + 1 : cursor.position());
+    const QTextCharFormat current = cursor.hasSelection() ? probe.charFormat() : cursor.charFormat();
+    QTextCharFormat change;
+    if (e->key() == Qt::Key_B)
+        change.setFontWeight(current.fontWeight() >= QFont::Bold ? QFont::Normal : QFont::Bold);
+    else if (e->key() == Qt::Key_I)
+        change.setFontItalic(!current.fontItalic());
+    else
+        change.setFontUnderline(!current.fontUnderline());
+    mergeCurrentCharFormat(change);
+    return true;
+}
+
 void RichTextPane::SetLocked(bool locked)
 {
     m_locked = locked;
+    // Only what the user edits can be undone; what the program shows is never a step.
+    setUndoRedoEnabled(!locked);
     setReadOnly(locked);
     setTextInteractionFlags(locked ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
                                    : Qt::TextEditorInteraction);
@@ -337,7 +367,7 @@ void RichTextPane::keyPressEvent(QKeyEvent *e)
 {
     m_teclaConsumida = false;
     Q_EMIT KeyDown(e->key(), e->modifiers());
-    if (m_teclaConsumida) {
+    if (m_teclaConsumida || (!m_locked && teclaDeEdicao(e))) {
         e->accept(); // used: neither the editor nor the window around acts on it again
         return;
     }

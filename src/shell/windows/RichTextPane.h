@@ -71,6 +71,8 @@ protected:
 
 private:
     void atualizaDoDocumento() const;
+    // Ctrl+B, Ctrl+I, Ctrl+U and Ctrl+Y of an editable pane; true when the key was one of them.
+    bool teclaDeEdicao(QKeyEvent *e);
     void aplicaPonteiro();
 
     mutable StyledText m_content;
