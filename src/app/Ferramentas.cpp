@@ -8,7 +8,6 @@
 #include "search/windows/Busca.h"
 #include "search/windows/Conta.h"
 #include "search/windows/FrmSelecionar.h"
-#include "shell/Pastas.h"
 #include "shell/windows/Mensagens.h"
 #include "shell/windows/Principal.h"
 #include "shell/windows/ServicosTexto.h"
@@ -29,8 +28,8 @@ void RegistraFerramentas(Principal &principal)
     });
     principal.RegistraAcao(QStringLiteral("backup"), [&principal] {
         Mensagens::Informa(&principal, Migracao::ConselhoDeBackup());
-        const QString documents = PastaDocumentos();
-        if (QDir(documents).exists())
-            AbreArquivoNoSistema(documents);
+        const QString folder = Migracao::PastaDeBackup();
+        if (QDir().mkpath(folder))
+            AbreArquivoNoSistema(folder);
     });
 }

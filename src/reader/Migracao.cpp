@@ -87,12 +87,19 @@ void PreparaPastaNotas(QString *error)
         QDir().mkpath(notes);
 }
 
+QString PastaDeBackup()
+{
+    return PastaDocumentos() + QStringLiteral("Radudo");
+}
+
 QString ConselhoDeBackup()
 {
-    return QStringLiteral("As Anotações e Marca Textos são gravados na pasta 'Bíblia' na sua pasta 'Documentos'") +
+    return QStringLiteral("As Anotações e Marca Textos são gravados na pasta \"%1\": as anotações na pasta "
+                          "\"Notas\" e os Marca Textos no arquivo \"MarcaTexto.ini\".")
+               .arg(QDir::toNativeSeparators(PastaDeBackup())) +
            QStringLiteral("\r\n\r\n") +
-           QStringLiteral("Para fazer o backup, acesse sua pasta 'Documentos' então copie a pasta 'Radudo' para o "
-                          "local desejado, ex:pendrive");
+           QStringLiteral("Para fazer o backup, copie a pasta 'Radudo' para o local desejado, ex: pendrive. A pasta "
+                          "será aberta agora.");
 }
 
 } // namespace Migracao

@@ -19,6 +19,8 @@ bool CopiaPasta(const QString &source, const QString &destinationParent, QString
 QString MensagemDeErro(const QString &source, const QString &description);
 
 // The backup advice shown by the main window's menu.
+// The folder that holds every note and highlight: documents folder + "Radudo".
+QString PastaDeBackup();
 QString ConselhoDeBackup();
 
 } // namespace Migracao

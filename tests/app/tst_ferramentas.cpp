@@ -1,6 +1,8 @@
 // Sarvinel tests — the program as wired: each toolbar code opens its tool, the frame waits for
 // a reader that cannot let go of its note, and a reader prints its page.
+#include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -102,6 +104,27 @@ private Q_SLOTS:
         QVERIFY(f.MdiArea()->subWindowList().contains(qobject_cast<QMdiSubWindow *>(reader->parentWidget())));
         m_msgs.resposta = [](const QString &) { return true; };
         QVERIFY(f.close());
+    }
+
+    // The backup advice names the folder that really holds the notes, and opens it.
+    void backupOpensTheNotesFolder()
+    {
+        Principal f;
+        RegistraFerramentas(f);
+        QStringList opened;
+        DefineAbridorDeArquivos([&opened](const QString &path) {
+            opened << path;
+            return true;
+        });
+        m_msgs.mostradas.clear();
+        f.Acao(QStringLiteral("backup"))->trigger();
+        DefineAbridorDeArquivos({});
+        const QString folder = PastaDocumentos() + QStringLiteral("Radudo");
+        QCOMPARE(opened, QStringList{folder});
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(m_msgs.mostradas.size(), 1);
+        QVERIFY2(m_msgs.mostradas.first().contains(QStringLiteral("na pasta \"%1\"").arg(folder)),
+                 qPrintable(m_msgs.mostradas.first()));
     }
 
     // The reader's print button prints the page as shown, here to a PDF file.

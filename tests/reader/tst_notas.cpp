@@ -319,7 +319,10 @@ private Q_SLOTS:
         QVERIFY(!Migracao::CopiaPasta(a.path() + QStringLiteral("/falta"), b.path(), &error));
         QVERIFY(Migracao::CopiaPasta(a.path() + QStringLiteral("/Notas"), b.path() + QStringLiteral("/novo"), &error));
         QVERIFY(QFile::exists(b.path() + QStringLiteral("/novo/Notas/x.rtf")));
-        QVERIFY(Migracao::ConselhoDeBackup().contains(QStringLiteral("copie a pasta 'Radudo'")));
+        QVERIFY(Migracao::ConselhoDeBackup().startsWith(
+            QStringLiteral("As Anotações e Marca Textos são gravados na pasta \"%1Radudo\": as anotações na pasta "
+                           "\"Notas\" e os Marca Textos no arquivo \"MarcaTexto.ini\".")
+                .arg(PastaDocumentos())));
     }
 };
 
