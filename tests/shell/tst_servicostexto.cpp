@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QPrintDialog>
+#include <QFileInfo>
 #include <QTest>
 #include <QTimer>
 
@@ -21,6 +23,7 @@
 #include "shell/windows/Mensagens.h"
 #include "shell/windows/RichTextPane.h"
 #include "shell/windows/ServicosTexto.h"
+#include "shell/Pastas.h"
 #include "support/Modais.h"
 #include "support/TestSupport.h"
 
@@ -119,17 +122,33 @@ private Q_SLOTS:
         QVERIFY(run(QStringLiteral("pdffonts"), {pdf}).contains(QLatin1String("Bold")));
     }
 
-    void noPrinterSaysSo()
+    // Without a printer the print dialog still opens, set to save a PDF file named after the
+    // window in the documents folder, so a chapter or a note can be kept for later.
+    void noPrinterOffersAPdfFile()
     {
         if (!QPrinterInfo::availablePrinterNames().isEmpty())
             QSKIP("this machine has a printer");
-        Mensagens::Gancho hook;
-        Mensagens::DefineGancho(&hook);
-        RichTextPane pane;
-        QVERIFY(!ImprimirTexto(nullptr, &pane));
-        Mensagens::DefineGancho(nullptr);
-        QCOMPARE(hook.mostradas,
-                 QStringList{QStringLiteral("imprimir|Aviso: Não foi possível localizar uma impressora padrão existente.")});
+        QDir().mkpath(PastaDocumentos());
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("GÊNESIS 1"));
+        RichTextPane pane(&window);
+        StyledText t;
+        t.SetText(QStringLiteral("No princípio criou Deus os céus e a terra."));
+        pane.Mostra(t);
+        QString file;
+        bool pdf = false;
+        RespondeModais<QPrintDialog> dialogs([&](QPrintDialog *dialog) {
+            pdf = dialog->printer()->outputFormat() == QPrinter::PdfFormat;
+            file = dialog->printer()->outputFileName();
+            dialog->accept();
+        });
+        QVERIFY(ImprimirTexto(&pane, &pane));
+        QCOMPARE(dialogs.Vistos(), 1);
+        QVERIFY(pdf);
+        const QString expected = PastaDocumentos() + QStringLiteral("GÊNESIS 1.pdf");
+        QCOMPARE(file, expected);
+        QVERIFY(QFileInfo(expected).size() > 0);
+        QVERIFY(run(QStringLiteral("pdftotext"), {expected, QStringLiteral("-")}).contains(QStringLiteral("No princípio")));
     }
 
     void editorFilesAndNotice()

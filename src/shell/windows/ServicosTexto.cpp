@@ -15,8 +15,8 @@
 
 #include "shell/Editor.h"
 #include "shell/Linhas.h"
+#include "shell/Pastas.h"
 #include "shell/windows/FrmAviso.h"
-#include "shell/windows/Mensagens.h"
 #include "shell/windows/RichTextPane.h"
 
 namespace {
@@ -85,12 +85,16 @@ bool ImprimirTexto(QWidget *parent, RichTextPane *pane)
         QPrinter &printer = impressoraAtual();
         return preparoDeImpressora()(printer) && ImprimeDocumento(printer, *pane->document());
     }
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        Mensagens::Informa(parent, QStringLiteral("Aviso: Não foi possível localizar uma impressora padrão existente."),
-                           QStringLiteral("imprimir"), Mensagens::Icone::Informacao, true);
-        return false;
-    }
     QPrinter &printer = impressoraAtual();
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        // No printer: the dialog offers a PDF file in the documents folder, named after the window.
+        QString name = parent ? parent->window()->windowTitle() : QString();
+        name.remove(u'/').remove(u'\\');
+        if (name.trimmed().isEmpty())
+            name = QStringLiteral("Sarvinel");
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(PastaDocumentos() + name.trimmed() + QStringLiteral(".pdf"));
+    }
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
