@@ -56,6 +56,8 @@ bool livroECapitulo(const QStringList &args, int *ordinal, int *capitulo, QStrin
     *capitulo = args.last().toInt(&ok);
     *nome = args.mid(0, args.size() - 1).join(u' ');
     *ordinal = BookTable::LivroPorNome(*nome);
+    if (*ordinal == 0)
+        *ordinal = BookTable::LivroSemAcentos(*nome);
     return ok;
 }
 

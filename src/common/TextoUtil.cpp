@@ -26,3 +26,15 @@ QString TrocaTexto(const QString &text, const QString &find, const QString &repl
     QString out = text;
     return out.replace(find, replacement, Qt::CaseSensitive);
 }
+
+QString SemAcentos(const QString &text)
+{
+    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    QString out;
+    out.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            out += c.toLower();
+    }
+    return out;
+}

@@ -10,3 +10,6 @@ QString PegaCampo(const QString &text, const QString &separator, int n);
 
 // Every occurrence of \a find replaced, scanning from the left.
 QString TrocaTexto(const QString &text, const QString &find, const QString &replacement);
+
+// Lower case without accents ("Êxodo" → "exodo"), for matching what users type without them.
+QString SemAcentos(const QString &text);

@@ -1,6 +1,8 @@
 // Sarvinel — moving between the reader's pages.
 #include "reader/Navegacao.h"
 
+#include "common/TextoUtil.h"
+
 #include "common/Aleatorio.h"
 #include "scripture/BookTable.h"
 
@@ -63,6 +65,12 @@ int LinhaPorPrefixo(const QString &typed)
     const QStringList lines = BookTable::LinhasDaLista();
     for (int i = 0; i < lines.size(); ++i) {
         if (lines[i].startsWith(typed, Qt::CaseInsensitive))
+            return i;
+    }
+    // Then as typed without accents: "joao" finds João, "exodo" Êxodo.
+    const QString plain = SemAcentos(typed);
+    for (int i = 0; i < lines.size(); ++i) {
+        if (SemAcentos(lines[i]).startsWith(plain))
             return i;
     }
     return -1;

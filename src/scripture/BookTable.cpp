@@ -4,6 +4,7 @@
 #include <array>
 
 #include "common/PtCase.h"
+#include "common/TextoUtil.h"
 
 namespace {
 
@@ -99,6 +100,18 @@ int LivroPorNome(const QString &text)
             return l.ordinal;
     }
     return LivroPorAbreviatura(wanted);
+}
+
+int LivroSemAcentos(const QString &text)
+{
+    const QString wanted = SemAcentos(text.simplified());
+    if (wanted.isEmpty())
+        return 0;
+    for (const Livro &l : tabela()) {
+        if (SemAcentos(l.nome) == wanted || SemAcentos(l.marcador) == wanted || SemAcentos(l.abreviatura) == wanted)
+            return l.ordinal;
+    }
+    return 0;
 }
 
 int OrdinalDaPosicao(int posicaoLista)

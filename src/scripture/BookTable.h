@@ -38,6 +38,9 @@ int LivroPorAbreviatura(const QString &text);
 // Ordinal whose display name, marker name or abbreviation equals the text without regard to
 // letter case; 0 when none.
 int LivroPorNome(const QString &text);
+// The same, with accents and letter case ignored ("exodo", "JOAO"): for names typed by users,
+// after the exact look-up found nothing; 0 when none.
+int LivroSemAcentos(const QString &text);
 
 // List position <-> ordinal; 0 for the separator or out of range.
 int OrdinalDaPosicao(int posicaoLista);

@@ -51,6 +51,8 @@ private Q_SLOTS:
         QTest::newRow("abbreviation") << QStringList{"corpo", "gn", "1"} << "\n1 No princípio.\n2 E a terra.\n";
         QTest::newRow("two words") << QStringList{"corpo", "i", "samuel", "3"} << "\n1 E o jovem Samuel.\n";
         QTest::newRow("one argument") << QStringList{"corpo", "I Samuel", "3"} << "\n1 E o jovem Samuel.\n";
+        QTest::newRow("without accents") << QStringList{"corpo", "genesis", "1"} << "\n1 No princípio.\n2 E a terra.\n";
+        QTest::newRow("without accents, upper case") << QStringList{"corpo", "GENESIS", "1"} << "\n1 No princípio.\n2 E a terra.\n";
     }
     void corpo()
     {
@@ -67,7 +69,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unknown book") << QStringList{"corpo", "Genesis", "1"} << 1 << "Livro não encontrado: Genesis\n";
+        QTest::newRow("unknown book") << QStringList{"corpo", "Genesys", "1"} << 1 << "Livro não encontrado: Genesys\n";
         QTest::newRow("missing chapter") << QStringList{"corpo", "Gn", "2"} << 1 << "Capítulo não encontrado: Gênesis 2\n";
         QTest::newRow("chapter of the other testament") << QStringList{"corpo", "Mateus", "2"} << 1 << "Capítulo não encontrado: Mateus 2\n";
     }

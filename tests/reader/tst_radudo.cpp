@@ -173,6 +173,14 @@ private Q_SLOTS:
         m_r->Text1->clear();
         QTest::keyClicks(m_r->Text1, QStringLiteral("1"));
         QCOMPARE(m_r->Linha(), 25);
+        // Typed without accents: the exact names are tried first ("jo" is Josué), then "joao".
+        for (const auto &[typed, line] : {std::pair{"jo", 5}, std::pair{"joao", 43}, std::pair{"exodo", 1},
+                                          std::pair{"GENESIS", 0}}) {
+            m_r->Text1->clear();
+            QTest::keyClicks(m_r->Text1, QLatin1String(typed));
+            QCOMPARE(m_r->Linha(), line);
+        }
+        QCOMPARE(m_r->Label2->text(), QStringLiteral("GÊNESIS"));
     }
 
     void chapterPicker_data()

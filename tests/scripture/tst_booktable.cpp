@@ -66,6 +66,27 @@ private Q_SLOTS:
         QCOMPARE(BookTable::LivroPorNome(text), expected);
     }
 
+    // What users type without accents, tried only after the exact look-up.
+    void livroSemAcentos_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("genesis") << "genesis" << 1;
+        QTest::newRow("exodo") << "exodo" << 2;
+        QTest::newRow("joao") << "joao" << 43;
+        QTest::newRow("upper case, blanks") << "  I   JOAO " << 62;
+        QTest::newRow("cantares") << "cantares de salomao" << 22;
+        QTest::newRow("abbreviation") << "ex" << 2;
+        QTest::newRow("accents kept") << "Números" << 4;
+        QTest::newRow("unknown") << "genesys" << 0;
+    }
+    void livroSemAcentos()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, expected);
+        QCOMPARE(BookTable::LivroSemAcentos(text), expected);
+    }
+
     void markerNames()
     {
         QCOMPARE(BookTable::NomeMarcador(25), QStringLiteral("LAMENTAÇÕES DE JEREMIAS"));
