@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -254,6 +255,55 @@ private Q_SLOTS:
         QCOMPARE(subs[0]->x(), 0);
         QCOMPARE(subs[2]->geometry().bottom(), area.height() - 1);
         QCOMPARE(subs[2]->x(), subs[0]->width());
+    }
+
+    // Each child shows its tool's face; the "Janela" menu ends with the open windows, the
+    // active one checked, and choosing one activates it.
+    void windowIconsAndWindowList()
+    {
+        Principal f;
+        f.RegistraJanela(1, [] { return janela("Radudo"); });
+        f.RegistraJanela(9, [] { return janela("Conta"); });
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.MdiArea()->closeAllSubWindows();
+        QWidget *reader = f.AbreFerramenta(1);
+        QWidget *count = f.AbreFerramenta(9);
+        reader->setWindowTitle(QStringLiteral("GÊNESIS 1"));
+        count->setWindowTitle(QStringLiteral("Conta ocorrências"));
+        auto subOf = [](QWidget *w) { return qobject_cast<QMdiSubWindow *>(w->parentWidget()); };
+        QCOMPARE(subOf(reader)->windowIcon().cacheKey(), f.Img[1]->icon().cacheKey());
+        QCOMPARE(subOf(count)->windowIcon().cacheKey(), f.Img[9]->icon().cacheKey());
+        // A window opened without its code still finds its face by its name.
+        QMdiSubWindow *other = f.AbreJanela(janela("Radudo"));
+        QCOMPARE(other->windowIcon().cacheKey(), f.Img[1]->icon().cacheKey());
+        other->close();
+
+        QMenu *menu = nullptr;
+        for (QMenu *m : f.menuBar()->findChildren<QMenu *>()) {
+            if (m->title() == QLatin1String("&Janela"))
+                menu = m;
+        }
+        QVERIFY(menu);
+        f.MdiArea()->setActiveSubWindow(subOf(count));
+        Q_EMIT menu->aboutToShow();
+        QStringList titles;
+        QAction *first = nullptr;
+        for (QAction *a : menu->actions()) {
+            if (a->isCheckable()) {
+                titles << a->text() + (a->isChecked() ? QStringLiteral(" *") : QString());
+                if (!first)
+                    first = a;
+            }
+        }
+        QCOMPARE(titles, (QStringList{"&1 GÊNESIS 1", "&2 Conta ocorrências *"}));
+        first->trigger();
+        QCOMPARE(f.MdiArea()->activeSubWindow(), subOf(reader));
+        Q_EMIT menu->aboutToShow(); // rebuilt, not added to
+        int checkable = 0;
+        for (QAction *a : menu->actions())
+            checkable += a->isCheckable() ? 1 : 0;
+        QCOMPARE(checkable, 2);
     }
 
     void toolbarFeedback()

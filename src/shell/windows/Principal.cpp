@@ -158,6 +158,7 @@ Principal::Principal(QWidget *parent) : QMainWindow(parent), m_mdi(new QMdiArea(
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     montaBarra();
+    setWindowIcon(Img[1]->icon()); // the program's own face, for windows that have none
     layout->addWidget(ToolBar);
     layout->addWidget(Picture2);
     layout->addWidget(m_mdi, 1);
@@ -327,6 +328,8 @@ void Principal::montaMenus()
     arranjo(QStringLiteral("Lado a lado"), QStringLiteral("ladoALado"), Qt::Key_F3, [this] { LadoALado(); });
     arranjo(QStringLiteral("Horizontal"), QStringLiteral("horizontal"), Qt::Key_F4, [this] { Horizontal(); });
     arranjo(QStringLiteral("Organizar ícones"), QStringLiteral("icones"), {}, [this] { OrganizaIcones(); });
+    // The open windows close the menu, the active one checked, as in every multiple-document program.
+    connect(janela, &QMenu::aboutToShow, this, [this, janela] { listaJanelas(janela); });
 
     QMenu *ajuda = menuBar()->addMenu(QStringLiteral("&Ajuda"));
     QAction *help = ajuda->addAction(QStringLiteral("&Ajuda do Sarvinel"));
@@ -338,6 +341,32 @@ void Principal::montaMenus()
     acao(ajuda, QStringLiteral("&Verificar atualizações"), QStringLiteral("atualizacao"));
     acao(ajuda, QStringLiteral("&Suporte"), QStringLiteral("suporte"));
     acao(ajuda, QStringLiteral("&Sobre"), QStringLiteral("sobre"));
+}
+
+void Principal::listaJanelas(QMenu *menu)
+{
+    for (QAction *a : std::as_const(m_listaDeJanelas))
+        delete a;
+    m_listaDeJanelas.clear();
+    const QList<QMdiSubWindow *> subs = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    if (subs.isEmpty())
+        return;
+    m_listaDeJanelas << menu->addSeparator();
+    int n = 0;
+    for (QMdiSubWindow *sub : subs) {
+        ++n;
+        QString title = sub->windowTitle();
+        title.replace(u'&', QStringLiteral("&&"));
+        QAction *a = menu->addAction(n < 10 ? QStringLiteral("&%1 %2").arg(n).arg(title) : title);
+        a->setCheckable(true);
+        a->setChecked(sub == m_mdi->activeSubWindow());
+        a->setIcon(sub->windowIcon());
+        connect(a, &QAction::triggered, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {
+            if (sub)
+                m_mdi->setActiveSubWindow(sub);
+        });
+        m_listaDeJanelas << a;
+    }
 }
 
 // ---- Tools -----------------------------------------------------------------------------------
@@ -381,7 +410,8 @@ QWidget *Principal::AbreFerramenta(int code)
         window->show();
         return window;
     }
-    AbreJanela(window);
+    if (QMdiSubWindow *sub = AbreJanela(window); sub && Img[code])
+        sub->setWindowIcon(Img[code]->icon());
     return window;
 }
 
@@ -401,6 +431,10 @@ QMdiSubWindow *Principal::AbreJanela(QWidget *window)
     if (fixedSize) // a fixed window has nothing to minimise or maximise
         sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowCloseButtonHint);
+    // The tool's own face from the toolbar, never the toolkit's logo.
+    const int code = Janelas::Botao(window->objectName()).section(u',', 0, 0).toInt();
+    sub->setWindowIcon(code >= 1 && code <= BarraDeFerramentas::NumBotoes && Img[code] ? Img[code]->icon()
+                                                                                       : windowIcon());
     sub->resize(window->size());
     sub->show();
     AjustaLargura(sub);

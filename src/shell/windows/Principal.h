@@ -104,6 +104,7 @@ private:
     void primeiraAtivacao();
     void layoutDePrimeiraExecucao();
     void executa(const QString &id);
+    void listaJanelas(QMenu *menu);
     void mensagens(int times);
     QRect areaDasJanelas() const;
     void ladoALado(bool sideBySide);
@@ -114,6 +115,7 @@ private:
     QHash<int, bool> m_modais;
     QHash<QString, std::function<void()>> m_acoesRegistradas;
     QHash<QString, QAction *> m_acoes;
+    QList<QAction *> m_listaDeJanelas; // the open windows at the end of the "Janela" menu
     std::function<void(int, int)> m_abreCapitulo;
     QActionGroup *m_skins;
     int m_skin = 0;
