@@ -16,7 +16,9 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 
@@ -227,6 +229,21 @@ private Q_SLOTS:
         QTest::mouseClick(m_r->Icones[10], Qt::LeftButton);
         QTest::mouseClick(m_r->Icones[10], Qt::LeftButton);
         QCOMPARE(int(Globais::TamanhoFonte), 9);
+        Globais::TamanhoFonte = 13;
+    }
+
+    // Changing the font size keeps the verse that was at the top of the pane at the top.
+    void fontSizeKeepsTheReadingPosition()
+    {
+        vaiPara(18, 119);
+        QVERIFY(m_r->RichTextBox2->RolaAteLinha(
+            m_r->RichTextBox2->document()->findBlock(int(m_r->RichTextBox2->ParaDocumento(pagina().indexOf(QStringLiteral("\n100 ")) + 1))).text()));
+        QVERIFY(m_r->RichTextBox2->LinhaNoTopo().startsWith(QStringLiteral("100 ")));
+        QTest::mouseClick(m_r->Icones[11], Qt::LeftButton);
+        QCOMPARE(int(Globais::TamanhoFonte), 14);
+        QVERIFY2(m_r->RichTextBox2->LinhaNoTopo().startsWith(QStringLiteral("100 ")), qPrintable(m_r->RichTextBox2->LinhaNoTopo()));
+        QTest::mouseClick(m_r->Icones[10], Qt::LeftButton);
+        QVERIFY(m_r->RichTextBox2->LinhaNoTopo().startsWith(QStringLiteral("100 ")));
         Globais::TamanhoFonte = 13;
     }
 

@@ -628,7 +628,10 @@ void Radudo::MudaFonte(int delta)
     if (size < 9 || size > 37)
         return;
     Globais::TamanhoFonte = qint16(size);
+    // The verse at the top of the pane stays there in the new size.
+    const QString topo = RichTextBox2->LinhaNoTopo();
     mudancaDoSeletor(Combo1->currentIndex());
+    RichTextBox2->RolaAteLinha(topo);
 }
 
 void Radudo::Copiar()

@@ -270,6 +270,28 @@ void RichTextPane::SetSelection(qsizetype start, qsizetype length)
     setTextCursor(c);
 }
 
+QString RichTextPane::LinhaNoTopo() const
+{
+    for (QTextBlock b = cursorForPosition(QPoint(0, 0)).block(); b.isValid(); b = b.next()) {
+        if (!b.text().trimmed().isEmpty())
+            return b.text();
+    }
+    return QString();
+}
+
+bool RichTextPane::RolaAteLinha(const QString &line)
+{
+    if (line.isEmpty())
+        return false;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+        if (b.text() == line) {
+            verticalScrollBar()->setValue(int(document()->documentLayout()->blockBoundingRect(b).top()));
+            return true;
+        }
+    }
+    return false;
+}
+
 bool RichTextPane::teclaDeEdicao(QKeyEvent *e)
 {
     if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)

@@ -49,6 +49,11 @@ public:
     bool LoadFile(const QString &path, bool rtf);
     bool SaveFile(const QString &path) const { return Conteudo().SaveFile(path, true); }
 
+    // The first line with text at the top of the view, and scrolling a line with that text
+    // back to the top (false when the content has none): the reading position across renders.
+    QString LinhaNoTopo() const;
+    bool RolaAteLinha(const QString &line);
+
     // Called from a KeyDown handler that acted on the key: the key goes no further.
     void ConsomeTecla() { m_teclaConsumida = true; }
 
