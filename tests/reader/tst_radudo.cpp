@@ -714,6 +714,27 @@ private Q_SLOTS:
         frame.MdiArea()->closeAllSubWindows();
     }
 
+    // One click into the book field of a reader that is not active puts the caret there, and
+    // the letters typed next go into it.
+    void oneClickIntoTheBookField()
+    {
+        Principal frame;
+        frame.resize(1400, 900);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        Radudo *first = Radudo::Novo(&frame);
+        Radudo *second = Radudo::Novo(&frame);
+        QTRY_COMPARE(frame.MdiArea()->activeSubWindow(), qobject_cast<QMdiSubWindow *>(second->parentWidget()));
+        QTest::mouseClick(first->Text1, Qt::LeftButton);
+        QTRY_COMPARE(frame.MdiArea()->activeSubWindow(), qobject_cast<QMdiSubWindow *>(first->parentWidget()));
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), first->Text1);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ez"));
+        QCOMPARE(first->Text1->text(), QStringLiteral("ez"));
+        QCOMPARE(first->Label2->text(), QStringLiteral("EZEQUIEL"));
+        frame.MdiArea()->closeAllSubWindows();
+    }
+
     void openChapterFromAnotherWindow()
     {
         Principal frame;

@@ -928,7 +928,11 @@ bool Radudo::eventFilter(QObject *watched, QEvent *e)
     }
     if (watched == Text1 && e->type() == QEvent::MouseButtonPress) {
         MostraSeletor(false);
-        QTimer::singleShot(0, Text1, &QLineEdit::selectAll);
+        // After the window's activation has placed its focus: the click wins.
+        QTimer::singleShot(0, Text1, [this] {
+            Text1->setFocus(Qt::MouseFocusReason);
+            Text1->selectAll();
+        });
     }
     if (watched == PicCapitulos && e->type() == QEvent::MouseButtonRelease) {
         MostraSeletor(false);
@@ -966,7 +970,10 @@ bool Radudo::event(QEvent *e)
 
 void Radudo::ativado()
 {
-    RichTextBox2->setFocus();
+    // A click that activated the window keeps the focus where it landed (the book field).
+    const QWidget *focus = QApplication::focusWidget();
+    if (!focus || !isAncestorOf(focus))
+        RichTextBox2->setFocus();
     // The tip is shown until it has been seen once. The machine-wide value is rarely writable
     // here, so the user's own settings keep the answer when it is not.
     clsRegistryAccess &reg = Registro();
