@@ -33,6 +33,17 @@ QString TituloDoBloco(const QString &block)
     return title;
 }
 
+qsizetype PrimeiroDestaque(const StyledText &pane)
+{
+    const QString text = pane.Text();
+    const QColor marca(128, 0, 0);
+    for (qsizetype i = qMax<qsizetype>(0, text.indexOf(u'\n')); i < text.size(); ++i) {
+        if (pane.FormatAt(i).cor == marca)
+            return i;
+    }
+    return -1;
+}
+
 StyledText MostraBloco(const QString &block, const QString &term, int options)
 {
     StyledText pane;

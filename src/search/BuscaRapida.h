@@ -27,6 +27,8 @@ QString TituloDoBloco(const QString &block);
 
 // A shown chapter: the block in a pane, blank lines between verses, the first line bold
 // navy, indents 100 twips, and every occurrence of the term bold maroon.
+// Where the first marked occurrence of a shown chapter stands (after its heading); -1 when none.
+qsizetype PrimeiroDestaque(const StyledText &pane);
 StyledText MostraBloco(const QString &block, const QString &term, int options);
 
 // The state of one window: where each testament's next step starts.

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextCursor>
 #include <QToolButton>
@@ -76,6 +77,18 @@ private Q_SLOTS:
         w.Text1->setText(QStringLiteral("x"));
         QTest::mouseClick(w.Command1, Qt::LeftButton);
         QCOMPARE(m_msgs.mostradas.last(), QStringLiteral("Sarvinel|informe uma palavra com pelo menos duas letras"));
+
+        // A hit far down the chapter (I Crônicas 6:60) is scrolled into view.
+        w.resize(700, 400);
+        w.Text1->setText(QStringLiteral("Alemete"));
+        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        QCOMPARE(w.Label2->text(), QStringLiteral("I CRÔNICAS  6"));
+        const qsizetype hit = w.RichTextBox1->Text().indexOf(QStringLiteral("Alemete"));
+        QCOMPARE(w.RichTextBox1->SelStart(), hit);
+        QTextCursor c(w.RichTextBox1->document());
+        c.setPosition(int(w.RichTextBox1->ParaDocumento(hit)));
+        QVERIFY(w.RichTextBox1->verticalScrollBar()->value() > 0);
+        QVERIFY(w.RichTextBox1->viewport()->rect().contains(w.RichTextBox1->cursorRect(c).center()));
     }
 
     void counting()

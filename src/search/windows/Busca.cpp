@@ -138,6 +138,7 @@ void Busca::Passo(Testamento t)
         return;
     case R::Bloco:
         RichTextBox1->Mostra(BuscaRapida::MostraBloco(step.bloco, Text1->text().trimmed(), options));
+        RichTextBox1->MostraPosicao(BuscaRapida::PrimeiroDestaque(RichTextBox1->Conteudo()));
         button->setText(BuscaRapida::LegendaContinua(t));
         Label2->setText(step.titulo);
         return;

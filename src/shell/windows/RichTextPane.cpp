@@ -270,6 +270,14 @@ void RichTextPane::SetSelection(qsizetype start, qsizetype length)
     setTextCursor(c);
 }
 
+void RichTextPane::MostraPosicao(qsizetype pos)
+{
+    if (pos < 0)
+        return;
+    SetSelection(pos, 0);
+    ensureCursorVisible();
+}
+
 QString RichTextPane::LinhaNoTopo() const
 {
     for (QTextBlock b = cursorForPosition(QPoint(0, 0)).block(); b.isValid(); b = b.next()) {

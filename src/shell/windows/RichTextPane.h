@@ -54,6 +54,9 @@ public:
     QString LinhaNoTopo() const;
     bool RolaAteLinha(const QString &line);
 
+    // Scrolls \a pos into view, the caret before it; nothing for -1.
+    void MostraPosicao(qsizetype pos);
+
     // Called from a KeyDown handler that acted on the key: the key goes no further.
     void ConsomeTecla() { m_teclaConsumida = true; }
 
