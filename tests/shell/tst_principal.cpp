@@ -306,6 +306,37 @@ private Q_SLOTS:
         QCOMPARE(checkable, 2);
     }
 
+    // New windows open inside the visible area, also a second one of a kind and one opened
+    // over a maximised window, which opens as a normal window.
+    void newWindowsOpenInsideTheVisibleArea()
+    {
+        Principal f;
+        f.resize(1366, 700);
+        f.RegistraJanela(1, [] { return janela("Radudo", QSize(1181, 675)); });
+        f.RegistraJanela(3, [] { return janela("FrmSelecionar", QSize(900, 560)); });
+        QSignalSpy ready(&f, &Principal::PrimeiraAtivacao);
+        f.show();
+        QVERIFY2(ready.wait(20000), "the first activation of the frame did not happen");
+        f.MdiArea()->closeAllSubWindows();
+        const QRect visible = f.MdiArea()->viewport()->rect();
+        auto inside = [&visible](QWidget *w) {
+            auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+            return sub && visible.contains(sub->geometry());
+        };
+        for (int i = 0; i < 4; ++i) {
+            QWidget *selection = f.AbreFerramenta(3);
+            QVERIFY2(inside(selection), qPrintable(QString::number(i)));
+        }
+        QWidget *reader = f.AbreFerramenta(1);
+        QVERIFY(inside(reader));
+        auto *report = qobject_cast<QMdiSubWindow *>(f.AbreFerramenta(3)->parentWidget());
+        report->showMaximized();
+        QWidget *fromTitle = f.AbreFerramenta(1);
+        auto *sub = qobject_cast<QMdiSubWindow *>(fromTitle->parentWidget());
+        QVERIFY(!sub->isMaximized());
+        QVERIFY(inside(fromTitle));
+    }
+
     void toolbarFeedback()
     {
         Principal f;

@@ -437,8 +437,26 @@ QMdiSubWindow *Principal::AbreJanela(QWidget *window)
                                                                                        : windowIcon());
     sub->resize(window->size());
     sub->show();
+    // Over a maximised window the new one still opens as a normal window.
+    if (sub->isMaximized())
+        sub->showNormal();
     AjustaLargura(sub);
+    mantemVisivel(sub);
     return sub;
+}
+
+void Principal::mantemVisivel(QMdiSubWindow *sub) const
+{
+    // Never partly off screen: shrink to the visible area when larger, then move inside it.
+    const QRect area = m_mdi->viewport()->rect();
+    if (area.isEmpty() || sub->isMaximized() || sub->isMinimized())
+        return;
+    QRect g = sub->geometry();
+    g.setWidth(qMin(g.width(), area.width()));
+    g.setHeight(qMin(g.height(), area.height()));
+    g.moveLeft(qBound(area.left(), g.left(), area.right() + 1 - g.width()));
+    g.moveTop(qBound(area.top(), g.top(), area.bottom() + 1 - g.height()));
+    sub->setGeometry(g);
 }
 
 void Principal::AjustaLargura(QMdiSubWindow *sub) const

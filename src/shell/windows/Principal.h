@@ -105,6 +105,7 @@ private:
     void layoutDePrimeiraExecucao();
     void executa(const QString &id);
     void listaJanelas(QMenu *menu);
+    void mantemVisivel(QMdiSubWindow *sub) const;
     void mensagens(int times);
     QRect areaDasJanelas() const;
     void ladoALado(bool sideBySide);
