@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextBlock>
@@ -711,6 +712,47 @@ private Q_SLOTS:
         QCOMPARE(tips.Vistos(), 1);
         QCOMPARE(Registro().ReadString(ChaveMaquina(), QStringLiteral("ExibeDica_B"), QString(), true), QStringLiteral("N"));
         QCOMPARE(frame.MdiArea()->subWindowList().size(), 2);
+        frame.MdiArea()->closeAllSubWindows();
+    }
+
+    // On the first start the tip waits until the layout is complete, and it is always centred
+    // on the part of the reader that can be seen, fully on screen.
+    void tipWaitsForTheLayoutAndStaysVisible()
+    {
+        QFile::remove(clsRegistryAccess::ArquivoDaRaiz(clsRegistryAccess::Raiz::CurrentUser));
+        QFile::remove(clsRegistryAccess::ArquivoDaRaiz(clsRegistryAccess::Raiz::LocalMachine));
+        Principal frame;
+        frame.RegistraJanela(1, [] { return new Radudo; });
+        frame.setGeometry(10, 10, 780, 560);
+        bool laidOut = false;
+        QRect tip;
+        RespondeModais<FrmDica> tips([&](FrmDica *d) {
+            laidOut = frame.Iniciada();
+            tip = d->frameGeometry();
+            QTest::mouseClick(d->BotaoOK, Qt::LeftButton);
+        });
+        frame.show();
+        QTRY_COMPARE_WITH_TIMEOUT(tips.Vistos(), 1, 20000);
+        QVERIFY(laidOut);
+        const QRect screen = frame.screen()->availableGeometry();
+        const QRect frameRect(frame.mapToGlobal(QPoint(0, 0)), frame.size());
+        QVERIFY2(screen.contains(tip), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(tip.x()).arg(tip.y()).arg(tip.width()).arg(tip.height())));
+        QVERIFY(frameRect.contains(tip.center()));
+
+        // A reader pushed mostly past the frame's right edge: the tip comes to its visible part,
+        // as far as it can while staying whole on the screen.
+        auto *reader = qobject_cast<Radudo *>(frame.MdiArea()->subWindowList().last()->widget());
+        QVERIFY(reader);
+        QMdiSubWindow *sub = frame.MdiArea()->subWindowList().last();
+        sub->showNormal();
+        sub->setGeometry(600, 0, 700, 400); // past the screen's right edge
+        QVERIFY(!screen.contains(QRect(reader->mapToGlobal(QPoint(0, 0)), reader->size())));
+        QTest::mouseClick(reader->Icones[8], Qt::LeftButton);
+        QCOMPARE(tips.Vistos(), 2);
+        QVERIFY2(screen.contains(tip), qPrintable(QStringLiteral("tip %1,%2 %3x%4 screen %5,%6 %7x%8").arg(tip.x()).arg(tip.y()).arg(tip.width()).arg(tip.height()).arg(screen.x()).arg(screen.y()).arg(screen.width()).arg(screen.height())));
+        const QRect seen = QRect(reader->mapToGlobal(QPoint(0, 0)), reader->size()) & frameRect & screen;
+        QVERIFY2(tip.intersects(seen), qPrintable(QStringLiteral("tip %1,%2 %3x%4 seen %5,%6 %7x%8 screen %9x%10").arg(tip.x()).arg(tip.y()).arg(tip.width()).arg(tip.height()).arg(seen.x()).arg(seen.y()).arg(seen.width()).arg(seen.height()).arg(screen.width()).arg(screen.height())));
+        QVERIFY(frameRect.contains(tip.center()));
         frame.MdiArea()->closeAllSubWindows();
     }
 

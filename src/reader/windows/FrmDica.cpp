@@ -1,10 +1,13 @@
 // Sarvinel — the tip that explains the hand pointer.
 #include "reader/windows/FrmDica.h"
 
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "shell/windows/Figuras.h"
 
@@ -65,8 +68,24 @@ void FrmDica::Mostra(QWidget *over)
     FrmDica dica(over);
     dica.adjustSize();
     if (over) {
-        const QPoint centre = over->mapToGlobal(over->rect().center());
-        dica.move(centre - QPoint(dica.width() / 2, dica.height() / 2));
+        // Centred on the part of the window that can be seen: inside its frame and its screen.
+        const QRect window(over->mapToGlobal(QPoint(0, 0)), over->size());
+        QWidget *top = over->window();
+        QRect visible = window & QRect(top->mapToGlobal(QPoint(0, 0)), top->size());
+        if (const QScreen *screen = top->screen())
+            visible &= screen->availableGeometry();
+        if (visible.isEmpty())
+            visible = QRect(top->mapToGlobal(QPoint(0, 0)), top->size());
+        dica.winId(); // the window's frame is known once it exists
+        const QMargins frame = dica.windowHandle() ? dica.windowHandle()->frameMargins() : QMargins();
+        QRect tip(QPoint(), dica.size().grownBy(frame));
+        tip.moveCenter(visible.center());
+        if (const QScreen *screen = top->screen()) {
+            const QRect area = screen->availableGeometry();
+            tip.moveLeft(qBound(area.left(), tip.left(), qMax(area.left(), area.right() + 1 - tip.width())));
+            tip.moveTop(qBound(area.top(), tip.top(), qMax(area.top(), area.bottom() + 1 - tip.height())));
+        }
+        dica.move(tip.topLeft()); // move() places the frame's corner
     }
     dica.exec(); // Esc closes it too: the button is both default and cancel
 }

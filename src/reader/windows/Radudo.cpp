@@ -980,7 +980,13 @@ void Radudo::ativado()
     if (reg.ReadString(ChaveMaquina(), QStringLiteral("ExibeDica_B"), QString(), true) == QLatin1String("N"))
         return;
     reg.WriteString(ChaveMaquina(), QStringLiteral("ExibeDica_B"), QStringLiteral("N"), true);
-    QTimer::singleShot(0, this, [this] { FrmDica::Mostra(this); });
+    // During the frame's start-up the tip waits for the layout to be complete.
+    auto *frame = qobject_cast<Principal *>(window());
+    if (frame && !frame->Iniciada())
+        connect(frame, &Principal::PrimeiraAtivacao, this,
+                [this] { QTimer::singleShot(0, this, [this] { FrmDica::Mostra(this); }); }, Qt::SingleShotConnection);
+    else
+        QTimer::singleShot(0, this, [this] { FrmDica::Mostra(this); });
 }
 
 void Radudo::closeEvent(QCloseEvent *e)

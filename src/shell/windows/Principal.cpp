@@ -656,6 +656,7 @@ void Principal::primeiraAtivacao()
     if (Registro().ReadString(ChaveRadudo(), QStringLiteral("Promessas"), QString()) == QLatin1String("sim"))
         TimerPromessas->start();
     executa(QStringLiteral("atualizacaoSilenciosa"));
+    m_iniciada = true;
     Q_EMIT PrimeiraAtivacao();
 }
 

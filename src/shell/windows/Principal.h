@@ -69,6 +69,8 @@ public:
     // Closes a tool window: its frame's child window, or the window itself when it stands alone.
     static void FechaJanela(QWidget *window);
     // The frame's inner area, where children are arranged.
+    // True once the start-up layout is complete (after PrimeiraAtivacao).
+    bool Iniciada() const { return m_iniciada; }
     QRect AreaDasJanelas() const { return areaDasJanelas(); }
     // The screen the start-up layout is built for; tests give a virtual one.
     static void DefineTamanhoDaTela(const QSize &size);
@@ -116,7 +118,8 @@ private:
     QHash<int, bool> m_modais;
     QHash<QString, std::function<void()>> m_acoesRegistradas;
     QHash<QString, QAction *> m_acoes;
-    QList<QAction *> m_listaDeJanelas; // the open windows at the end of the "Janela" menu
+    QList<QAction *> m_listaDeJanelas;
+    bool m_iniciada = false; // the open windows at the end of the "Janela" menu
     std::function<void(int, int)> m_abreCapitulo;
     QActionGroup *m_skins;
     int m_skin = 0;
