@@ -1,5 +1,7 @@
 // Sarvinel tests — the search windows, driven as a reader would.
 #include <QApplication>
+#include <QHash>
+#include <QImage>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
@@ -12,11 +14,14 @@
 #include <QTextCursor>
 #include <QToolButton>
 
+#include <cmath>
+
 #include "common/PastaPrograma.h"
 #include "scripture/FrmBib.h"
 #include "search/windows/Busca.h"
 #include "search/windows/Conta.h"
 #include "search/windows/FrmSelecionar.h"
+#include "shell/Skins.h"
 #include "shell/windows/Mensagens.h"
 #include "shell/windows/Principal.h"
 #include "shell/windows/RichTextPane.h"
@@ -118,6 +123,65 @@ private Q_SLOTS:
         QVERIFY(sub->windowFlags() & Qt::WindowCloseButtonHint);
         QCOMPARE(m_msgs.mostradas.last(), QStringLiteral("Sarvinel|informe uma palavra com pelo menos duas letras"));
         QCOMPARE(w.Label5->text(), QStringLiteral("Nenhuma."));
+    }
+
+    // The count's results are legible under every skin (WCAG contrast of 4.5 or more between
+    // each label's text and what is behind it), and all three result rows show.
+    void countIsLegibleUnderEverySkin_data()
+    {
+        QTest::addColumn<int>("skin");
+        for (int file = 0; file <= 10; ++file)
+            QTest::newRow(qPrintable(QStringLiteral("skin%1").arg(file))) << file;
+    }
+    void countIsLegibleUnderEverySkin()
+    {
+        QFETCH(int, skin);
+        const QString sheet = Skins::Folha(skin);
+        QVERIFY(!sheet.isNull());
+        qApp->setStyleSheet(sheet);
+        auto restore = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+        Conta w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Text1->setText(QStringLiteral("Jerusalém"));
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QVERIFY(!w.Label9->text().isEmpty());
+        QWidget *panel = w.findChild<QWidget *>(QStringLiteral("Picture1"));
+        QVERIFY(panel);
+        const QImage image = panel->grab().toImage();
+        auto luminance = [](QRgb c) {
+            auto channel = [](int v) {
+                const double x = v / 255.0;
+                return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+        };
+        for (QLabel *label : panel->findChildren<QLabel *>()) {
+            if (label->text().isEmpty())
+                continue;
+            // Inside the window: the rows are never cut off.
+            QVERIFY2(w.rect().contains(QRect(label->mapTo(&w, QPoint(0, 0)), label->size())),
+                     qPrintable(label->objectName()));
+            // Behind the text: the commonest colour of the label's area; the text: the colour
+            // that differs from it most.
+            QHash<QRgb, int> counts;
+            const QRect r(label->mapTo(panel, QPoint(0, 0)), label->size());
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                for (int x = r.left(); x <= r.right(); ++x)
+                    ++counts[image.pixel(x, y)];
+            }
+            QRgb back = 0;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+                if (it.value() > counts.value(back))
+                    back = it.key();
+            }
+            double best = 1;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+                const double a = luminance(it.key()), b = luminance(back);
+                best = qMax(best, (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05));
+            }
+            QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(label->objectName()).arg(best)));
+        }
     }
 
     void verseSelectionReportAndBack()

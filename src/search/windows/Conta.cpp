@@ -55,14 +55,13 @@ Conta::Conta(QWidget *parent) : QWidget(parent, Qt::Window | Qt::WindowTitleHint
     checks->addStretch();
     layout->addLayout(checks);
 
-    // The results: white on black.
+    // The results: white on black under every skin (the panel's own sheet outranks the skin's).
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Picture1"));
-    panel->setAutoFillBackground(true);
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, Qt::white);
-    panel->setPalette(pal);
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setStyleSheet(QStringLiteral("#Picture1 { background-color: #000000; } "
+                                        "#Picture1 QLabel { color: #FFFFFF; background: transparent; }"));
+    panel->setMinimumWidth(420);
     auto *grid = new QGridLayout(panel);
     Label3 = rotulo(panel, "Label3");
     Label11 = rotulo(panel, "Label11");
@@ -81,11 +80,11 @@ Conta::Conta(QWidget *parent) : QWidget(parent, Qt::Window | Qt::WindowTitleHint
     grid->addWidget(Label7, 4, 0);
     grid->addWidget(Label9, 4, 1);
     grid->setColumnStretch(1, 1);
-    for (QLabel *l : panel->findChildren<QLabel *>())
-        l->setPalette(pal);
     layout->addWidget(panel, 1);
     layout->addWidget(rotulo(this, "Label12", Inicio::NomeDaVersao(QStringLiteral("Versão corrigida da tradução de Marvane"))));
-    setFixedSize(460, 300);
+    // Sized to its content, so every result row shows, "Bíblia inteira" included.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->activate();
 
     connect(Command1, &QPushButton::clicked, this, &Conta::Contar);
     connect(Text1, &QLineEdit::returnPressed, this, &Conta::Contar);
