@@ -1,13 +1,15 @@
 // Sarvinel — initialization-format files.
 #include "common/Ini.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QHash>
 #include <QMutex>
 #include <QVector>
 
 #include <sys/stat.h>
-#include <time.h>
+
+#include <tuple>
 
 #include "common/Cp1252.h"
 #include "common/Gravacao.h"
@@ -86,14 +88,13 @@ struct Versao {
     dev_t dispositivo = 0;
     ino_t inode = 0;
     off_t tamanho = -1;
-    timespec modificado{};
-    timespec mudado{};
+    qint64 modificadoNs = 0;
+    qint64 mudadoNs = 0;
 
     bool operator==(const Versao &o) const
     {
-        return dispositivo == o.dispositivo && inode == o.inode && tamanho == o.tamanho &&
-               modificado.tv_sec == o.modificado.tv_sec && modificado.tv_nsec == o.modificado.tv_nsec &&
-               mudado.tv_sec == o.mudado.tv_sec && mudado.tv_nsec == o.mudado.tv_nsec;
+        return std::tie(dispositivo, inode, tamanho, modificadoNs, mudadoNs) ==
+               std::tie(o.dispositivo, o.inode, o.tamanho, o.modificadoNs, o.mudadoNs);
     }
 };
 
@@ -103,7 +104,9 @@ bool versaoDe(const QString &file, Versao *v)
     struct stat st;
     if (::stat(QFile::encodeName(file).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
-    *v = {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    constexpr qint64 porSegundo = 1000000000;
+    *v = {st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec * porSegundo + st.st_mtim.tv_nsec,
+          st.st_ctim.tv_sec * porSegundo + st.st_ctim.tv_nsec};
     return true;
 }
 
@@ -182,9 +185,8 @@ QString LeIni(const QString &section, const QString &key, const QString &file, c
             cache().clear();
         Parsed p = parse(lines, kMaxValue);
         p.versao = versao;
-        timespec now{};
-        clock_gettime(CLOCK_REALTIME, &now);
-        p.recente = now.tv_sec - qMax(versao.modificado.tv_sec, versao.mudado.tv_sec) < 2;
+        const qint64 agoraNs = QDateTime::currentMSecsSinceEpoch() * 1000000;
+        p.recente = agoraNs - qMax(versao.modificadoNs, versao.mudadoNs) < 2000000000;
         it = cache().insert(file, p);
     }
     return valorDe(*it, section, key, defaultValue);
@@ -203,11 +205,6 @@ QString LeIniInteiro(const QString &section, const QString &key, const QString &
         return QString();
     }
     return valorDe(parse(lines, -1), section, key, QString());
-}
-
-bool GravaIni(const QString &section, const QString &key, const QString &value, const QString &file)
-{
-    return GravaIni(section, key, value, file, nullptr);
 }
 
 bool GravaIni(const QString &section, const QString &key, const QString &value, const QString &file, QString *error)

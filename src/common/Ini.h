@@ -21,5 +21,5 @@ QString LeIniInteiro(const QString &section, const QString &key, const QString &
 // existing key's value, and keeps every other line as it was. The file is replaced
 // atomically, so a crash or a full disk never leaves it half written. False, with the
 // reason in \a error, when it cannot be written.
-bool GravaIni(const QString &section, const QString &key, const QString &value, const QString &file);
-bool GravaIni(const QString &section, const QString &key, const QString &value, const QString &file, QString *error);
+bool GravaIni(const QString &section, const QString &key, const QString &value, const QString &file,
+              QString *error = nullptr);

@@ -482,8 +482,13 @@ private:
     {
         if (m_bytes.isEmpty())
             return;
-        QStringDecoder decoder(nomeDoCodePage(m_bytesCp).constData());
-        const QString text = decoder.isValid() ? decoder.decode(m_bytes) : Cp1252::decode(m_bytes);
+        // One decoder per code page for the whole document, not one per run of bytes.
+        if (m_decoderCp != m_bytesCp) {
+            m_decoder = QStringDecoder(nomeDoCodePage(m_bytesCp).constData());
+            m_decoderCp = m_bytesCp;
+        }
+        const QString text = m_decoder.isValid() ? m_decoder.decode(m_bytes) : Cp1252::decode(m_bytes);
+        m_decoder.resetState(); // a run's unfinished character does not carry into the next
         m_bytes.clear();
         for (const QChar c : text)
             acrescenta(c);
@@ -600,6 +605,8 @@ private:
     QHash<int, int> m_fontCp;
     QByteArray m_bytes;
     int m_bytesCp = 1252;
+    QStringDecoder m_decoder;
+    int m_decoderCp = 0;
     bool m_asterisco = false;
     Rtf::Leitura m_info;
     QString m_pending;

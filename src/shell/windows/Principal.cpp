@@ -410,8 +410,7 @@ QWidget *Principal::AbreFerramenta(int code)
         window->show();
         return window;
     }
-    if (QMdiSubWindow *sub = AbreJanela(window); sub && Img[code])
-        sub->setWindowIcon(Img[code]->icon());
+    AbreJanela(window, code);
     return window;
 }
 
@@ -423,7 +422,7 @@ void Principal::FechaJanela(QWidget *window)
         window->close();
 }
 
-QMdiSubWindow *Principal::AbreJanela(QWidget *window)
+QMdiSubWindow *Principal::AbreJanela(QWidget *window, int code)
 {
     const bool fixedSize = window->minimumSize() == window->maximumSize();
     QMdiSubWindow *sub = m_mdi->addSubWindow(window);
@@ -432,7 +431,8 @@ QMdiSubWindow *Principal::AbreJanela(QWidget *window)
         sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowCloseButtonHint);
     // The tool's own face from the toolbar, never the toolkit's logo.
-    const int code = Janelas::Botao(window->objectName()).section(u',', 0, 0).toInt();
+    if (code == 0)
+        code = Janelas::Botao(window->objectName()).section(u',', 0, 0).toInt();
     sub->setWindowIcon(code >= 1 && code <= BarraDeFerramentas::NumBotoes && Img[code] ? Img[code]->icon()
                                                                                        : windowIcon());
     sub->resize(window->size());

@@ -33,8 +33,9 @@ public:
     static Principal *Instancia();
 
     // Puts a tool window in the frame as a child, deleted when closed; once the start-up layout
-    // is built, a child wider than the toolbar strip takes the strip's width, centred.
-    QMdiSubWindow *AbreJanela(QWidget *window);
+    // is built, a child wider than the toolbar strip takes the strip's width, centred. Its icon
+    // is the face of toolbar button \a code (by default, the code of the window's name).
+    QMdiSubWindow *AbreJanela(QWidget *window, int code = 0);
     void AjustaLargura(QMdiSubWindow *sub) const;
     // The width of the toolbar strip (16470 twips).
     static constexpr int LarguraDaFaixa = 16470 / 15;
