@@ -8,6 +8,8 @@
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QProcess>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -151,6 +153,95 @@ private Q_SLOTS:
         const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
         QVERIFY2(printed.startsWith(QStringLiteral("JOÃO 3")), qPrintable(printed.left(80)));
         QVERIFY(printed.contains(QStringLiteral("16 Porque Deus amou ao mundo de tal maneira")));
+    }
+
+    // Arranging never squeezes a window below its own minimum, nor a text pane below a readable
+    // size: when the windows do not fit, the frame scrolls.
+    void arrangingKeepsWindowsUsable_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("F3") << "Lado a lado";
+        QTest::newRow("F4") << "Horizontal";
+    }
+    void arrangingKeepsWindowsUsable()
+    {
+        QFETCH(QString, caption);
+        Principal f;
+        RegistraFerramentas(f);
+        f.resize(1024, 700);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.MdiArea()->closeAllSubWindows();
+        for (const int code : {3, 1, 2, 9, 1, 3, 2, 1})
+            f.AbreFerramenta(code);
+        QAction *arrange = nullptr;
+        for (QAction *a : f.findChildren<QAction *>()) {
+            if (a->text() == caption)
+                arrange = a;
+        }
+        QVERIFY(arrange);
+        arrange->trigger();
+        QApplication::processEvents();
+        const bool sideBySide = caption == QLatin1String("Lado a lado");
+        int extent = 0;
+        for (QMdiSubWindow *sub : f.MdiArea()->subWindowList(QMdiArea::CreationOrder)) {
+            const QSize minimum = sub->minimumSizeHint();
+            QVERIFY2(sub->width() >= minimum.width() && sub->height() >= minimum.height(),
+                     qPrintable(sub->widget()->objectName()));
+            for (RichTextPane *pane : sub->findChildren<RichTextPane *>()) {
+                if (pane->isVisible())
+                    QVERIFY2(pane->width() >= RichTextPane::MinimoUtil.width() &&
+                                 pane->height() >= RichTextPane::MinimoUtil.height(),
+                             qPrintable(sub->widget()->objectName()));
+            }
+            extent = qMax(extent, sideBySide ? sub->geometry().right() : sub->geometry().bottom());
+        }
+        // Eight windows do not fit in 1024 × 700: they run on and the frame scrolls to them.
+        QScrollBar *bar = sideBySide ? f.MdiArea()->horizontalScrollBar() : f.MdiArea()->verticalScrollBar();
+        QVERIFY(extent >= (sideBySide ? f.MdiArea()->viewport()->width() : f.MdiArea()->viewport()->height()));
+        QVERIFY(bar->isVisible());
+        QVERIFY(bar->maximum() > 0);
+        f.MdiArea()->closeAllSubWindows();
+    }
+
+    // The first start at the usual screen sizes: every window inside the frame, no scroll bar.
+    void firstRunLayoutFitsTheFrame_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void firstRunLayoutFitsTheFrame()
+    {
+        QFETCH(QSize, screen);
+        Registro().WriteString(ChaveAplicacao(), QStringLiteral("FormsInit"), QString());
+        Principal::DefineTamanhoDaTela(screen);
+        Globais::JanelasIniciadas = false;
+        Principal f;
+        RegistraFerramentas(f);
+        f.resize(screen.width(), screen.height() - 40);
+        QSignalSpy ready(&f, &Principal::PrimeiraAtivacao);
+        f.show();
+        QVERIFY(ready.wait(20000));
+        QApplication::processEvents();
+        const QRect visible = f.MdiArea()->viewport()->rect();
+        const auto subs = f.MdiArea()->subWindowList(QMdiArea::CreationOrder);
+        QVERIFY(!subs.isEmpty());
+        for (QMdiSubWindow *sub : subs)
+            QVERIFY2(visible.contains(sub->geometry()),
+                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in %6x%7")
+                                    .arg(sub->widget()->objectName())
+                                    .arg(sub->x())
+                                    .arg(sub->y())
+                                    .arg(sub->width())
+                                    .arg(sub->height())
+                                    .arg(visible.width())
+                                    .arg(visible.height())));
+        QVERIFY(!f.MdiArea()->horizontalScrollBar()->isVisible());
+        QVERIFY(!f.MdiArea()->verticalScrollBar()->isVisible());
+        f.MdiArea()->closeAllSubWindows();
+        Principal::DefineTamanhoDaTela(QSize());
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -754,6 +755,21 @@ private Q_SLOTS:
         QVERIFY2(tip.intersects(seen), qPrintable(QStringLiteral("tip %1,%2 %3x%4 seen %5,%6 %7x%8 screen %9x%10").arg(tip.x()).arg(tip.y()).arg(tip.width()).arg(tip.height()).arg(seen.x()).arg(seen.y()).arg(seen.width()).arg(seen.height()).arg(screen.width()).arg(screen.height())));
         QVERIFY(frameRect.contains(tip.center()));
         frame.MdiArea()->closeAllSubWindows();
+    }
+
+    // The reader a tip stands over may go while the tip waits (the start-up layout closes
+    // windows): the tip goes with it, nothing is freed twice.
+    void readerClosedUnderItsTip()
+    {
+        Principal frame;
+        frame.show();
+        Radudo *reader = Radudo::Novo(&frame);
+        QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow *>(reader->parentWidget());
+        RespondeModais<FrmDica> tips([&](FrmDica *) { delete sub.data(); });
+        FrmDica::Mostra(reader);
+        QCOMPARE(tips.Vistos(), 1);
+        QVERIFY(sub.isNull());
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     // One click into the book field of a reader that is not active puts the caret there, and

@@ -1,9 +1,9 @@
 // Sarvinel — the tip that explains the hand pointer.
 #include "reader/windows/FrmDica.h"
 
-
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -65,7 +65,10 @@ FrmDica::FrmDica(QWidget *parent)
 
 void FrmDica::Mostra(QWidget *over)
 {
-    FrmDica dica(over);
+    // On the heap: the window it stands over may be closed while the tip waits, and a child on
+    // the stack would then be freed twice.
+    QPointer<FrmDica> ptr = new FrmDica(over);
+    FrmDica &dica = *ptr;
     dica.adjustSize();
     if (over) {
         // Centred on the part of the window that can be seen: inside its frame and its screen.
@@ -88,4 +91,5 @@ void FrmDica::Mostra(QWidget *over)
         dica.move(tip.topLeft()); // move() places the frame's corner
     }
     dica.exec(); // Esc closes it too: the button is both default and cancel
+    delete ptr;
 }

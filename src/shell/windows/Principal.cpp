@@ -525,12 +525,22 @@ void Principal::ladoALado(bool sideBySide)
         return;
     const QRect area = areaDasJanelas();
     const int n = int(windows.size());
+    // Equal shares, but no window below its own minimum: when they do not fit, they run on past
+    // the edge and the frame scrolls.
+    int pos = 0;
     for (int i = 0; i < n; ++i) {
-        windows[i]->showNormal();
-        if (sideBySide)
-            windows[i]->setGeometry(i * (area.width() / n), 0, area.width() / n, area.height());
-        else
-            windows[i]->setGeometry(0, i * (area.height() / n), area.width(), area.height() / n);
+        QMdiSubWindow *w = windows[i];
+        w->showNormal();
+        const QSize minimum = w->minimumSizeHint().expandedTo(w->minimumSize());
+        if (sideBySide) {
+            const int width = qMax(area.width() / n, minimum.width());
+            w->setGeometry(pos, 0, width, qMax(area.height(), minimum.height()));
+            pos += width;
+        } else {
+            const int height = qMax(area.height() / n, minimum.height());
+            w->setGeometry(0, pos, qMax(area.width(), minimum.width()), height);
+            pos += height;
+        }
     }
 }
 

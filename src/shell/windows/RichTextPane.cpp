@@ -67,6 +67,9 @@ RichTextPane::RichTextPane(QWidget *parent) : QTextEdit(parent)
     setUndoRedoEnabled(false);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
+    // A long page laid out a few letters wide is useless and slow to lay out: windows that hold
+    // a pane can be squeezed no further than this.
+    setMinimumSize(MinimoUtil);
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
         if (!m_filling)
             m_dirty = true;

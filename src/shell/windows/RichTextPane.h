@@ -13,6 +13,9 @@ class RichTextPane : public QTextEdit
 public:
     explicit RichTextPane(QWidget *parent = nullptr);
 
+    // The smallest size at which a page is still readable.
+    static constexpr QSize MinimoUtil{160, 80};
+
     // Shows a composed page with all its formats; the pane keeps it as its content.
     void Mostra(const StyledText &content);
     // The content, including what the user typed when the pane is not locked.
