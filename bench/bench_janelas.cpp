@@ -80,18 +80,6 @@ void TileHorizontallyWithHugeReport(benchmark::State &state)
 }
 BENCHMARK(TileHorizontallyWithHugeReport)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void SqueezeReport(benchmark::State &state)
-{
-    QMdiSubWindow *report = g_frame->MdiArea()->subWindowList(QMdiArea::CreationOrder).first();
-    for (auto _ : state) {
-        report->resize(int(state.range(0)), 500);
-        QApplication::processEvents();
-        report->resize(600, 500);
-        QApplication::processEvents();
-    }
-}
-BENCHMARK(SqueezeReport)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(200)->Arg(120)->Arg(60);
-
 } // namespace
 
 int main(int argc, char **argv)

@@ -1,9 +1,14 @@
 // Sarvinel tests — the program as wired: each toolbar code opens its tool, the frame waits for
 // a reader that cannot let go of its note, and a reader prints its page.
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScopeGuard>
+#include <QStyleOptionTitleBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinter>
@@ -21,13 +26,16 @@
 #include "reader/Notas.h"
 #include "reader/windows/Radudo.h"
 #include "scripture/FrmBib.h"
+#include "shell/BarraDeFerramentas.h"
 #include "shell/Pastas.h"
+#include "shell/Skins.h"
 #include "shell/clsRegistryAccess.h"
 #include "shell/windows/Apresenta.h"
 #include "shell/windows/Mensagens.h"
 #include "shell/windows/Principal.h"
 #include "shell/windows/RichTextPane.h"
 #include "shell/windows/ServicosTexto.h"
+#include "support/Contraste.h"
 #include "support/TestSupport.h"
 #include "support/TextoCompleto.h"
 
@@ -242,6 +250,103 @@ private Q_SLOTS:
         QVERIFY(!f.MdiArea()->verticalScrollBar()->isVisible());
         f.MdiArea()->closeAllSubWindows();
         Principal::DefineTamanhoDaTela(QSize());
+    }
+
+    // Every window of the program is legible under every skin: each label's text stands out from
+    // what is behind it (WCAG 4.5), as do the menu bar's entries, the child windows' title
+    // buttons and a menu's check mark (3, as for any glyph); a dark skin darkens the toolbar too.
+    void everyWindowIsLegibleUnderEverySkin_data()
+    {
+        QTest::addColumn<int>("skin");
+        for (int file = 0; file <= 10; ++file)
+            QTest::newRow(qPrintable(QStringLiteral("skin%1").arg(file))) << file;
+    }
+    void everyWindowIsLegibleUnderEverySkin()
+    {
+        QFETCH(int, skin);
+        const QString sheet = Skins::Folha(skin);
+        QVERIFY(!sheet.isNull());
+        qApp->setStyleSheet(sheet);
+        auto restore = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+        Principal f;
+        RegistraFerramentas(f);
+        f.resize(1366, 728);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.MdiArea()->closeAllSubWindows();
+        QStringList faults;
+        for (int code = 1; code <= BarraDeFerramentas::NumBotoes; ++code) {
+            QWidget *w = f.AbreFerramenta(code);
+            if (!w)
+                continue;
+            auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+            sub->resize(900, 600);
+            QApplication::processEvents();
+            // As the frame shows it: the child window paints what is behind the tool.
+            const QImage image = sub->grab().toImage();
+            for (QLabel *label : w->findChildren<QLabel *>()) {
+                if (!label->isVisibleTo(w) || label->text().trimmed().isEmpty() || label->width() < 4)
+                    continue;
+                const QRect r(label->mapTo(sub, QPoint(0, 0)), label->size());
+                const double ratio = TestSupport::ContrasteDaRegiao(image, r);
+                if (ratio < 4.5)
+                    faults << QStringLiteral("%1.%2 %3").arg(w->objectName(), label->objectName()).arg(ratio, 0, 'f', 2);
+            }
+            // The title bar's buttons, at its right end.
+            QStyleOptionTitleBar option;
+            option.initFrom(sub);
+            const int bar = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, sub);
+            const double buttons = TestSupport::ContrasteDaRegiao(image, QRect(sub->width() - 3 * bar, 0, 3 * bar, bar));
+            if (buttons < 3)
+                faults << QStringLiteral("%1 title buttons %2").arg(w->objectName()).arg(buttons, 0, 'f', 2);
+            sub->close();
+        }
+        const double menuBar = TestSupport::ContrasteDaRegiao(f.menuBar()->grab().toImage(), f.menuBar()->rect());
+        if (menuBar < 4.5)
+            faults << QStringLiteral("menu bar %1").arg(menuBar, 0, 'f', 2);
+        QMenu menu;
+        QAction *checked = menu.addAction(QStringLiteral("Aparencia 3"));
+        checked->setCheckable(true);
+        checked->setChecked(true);
+        menu.adjustSize();
+        const QRect mark(0, 0, menu.actionGeometry(checked).height() + 4, menu.actionGeometry(checked).height());
+        const double markRatio = TestSupport::ContrasteDaRegiao(menu.grab().toImage(), mark.translated(menu.actionGeometry(checked).topLeft()));
+        if (markRatio < 3)
+            faults << QStringLiteral("check mark %1").arg(markRatio, 0, 'f', 2);
+        // A dark frame has a dark toolbar, not the toolkit's light one.
+        QDialog plain;
+        plain.resize(100, 100);
+        const double frameLight = TestSupport::Luminancia(TestSupport::CorDeFundo(plain.grab().toImage(), plain.rect()));
+        const double toolbarLight = TestSupport::Luminancia(TestSupport::CorDeFundo(f.ToolBar->grab().toImage(), f.ToolBar->rect()));
+        if (frameLight < 0.2 && toolbarLight > 0.4)
+            faults << QStringLiteral("light toolbar in a dark frame");
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // Switching skins changes borders and paddings, never the layout: no scroll bar appears.
+    void switchingSkinsAddsNoScrollBar()
+    {
+        Registro().WriteString(ChaveAplicacao(), QStringLiteral("FormsInit"), QString());
+        Principal::DefineTamanhoDaTela(QSize(1366, 768));
+        Globais::JanelasIniciadas = false;
+        Principal f;
+        RegistraFerramentas(f);
+        f.resize(1366, 728);
+        QSignalSpy ready(&f, &Principal::PrimeiraAtivacao);
+        f.show();
+        QVERIFY(ready.wait(20000));
+        auto restore = qScopeGuard([] {
+            qApp->setStyleSheet(QString());
+            Principal::DefineTamanhoDaTela(QSize());
+        });
+        for (int entry = 0; entry <= 10; ++entry) {
+            f.EscolheSkin(entry);
+            QApplication::processEvents();
+            QApplication::processEvents();
+            QVERIFY2(!f.MdiArea()->horizontalScrollBar()->isVisible() && !f.MdiArea()->verticalScrollBar()->isVisible(),
+                     qPrintable(QStringLiteral("skin %1").arg(entry)));
+        }
+        f.MdiArea()->closeAllSubWindows();
     }
 };
 

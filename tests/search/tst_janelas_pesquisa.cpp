@@ -26,6 +26,7 @@
 #include "shell/windows/Principal.h"
 #include "shell/windows/RichTextPane.h"
 #include "shell/windows/XP_ProgressBar.h"
+#include "support/Contraste.h"
 #include "support/TestSupport.h"
 #include "support/TextoCompleto.h"
 
@@ -149,38 +150,14 @@ private Q_SLOTS:
         QWidget *panel = w.findChild<QWidget *>(QStringLiteral("Picture1"));
         QVERIFY(panel);
         const QImage image = panel->grab().toImage();
-        auto luminance = [](QRgb c) {
-            auto channel = [](int v) {
-                const double x = v / 255.0;
-                return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
-            };
-            return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-        };
         for (QLabel *label : panel->findChildren<QLabel *>()) {
             if (label->text().isEmpty())
                 continue;
             // Inside the window: the rows are never cut off.
             QVERIFY2(w.rect().contains(QRect(label->mapTo(&w, QPoint(0, 0)), label->size())),
                      qPrintable(label->objectName()));
-            // Behind the text: the commonest colour of the label's area; the text: the colour
-            // that differs from it most.
-            QHash<QRgb, int> counts;
-            const QRect r(label->mapTo(panel, QPoint(0, 0)), label->size());
-            for (int y = r.top(); y <= r.bottom(); ++y) {
-                for (int x = r.left(); x <= r.right(); ++x)
-                    ++counts[image.pixel(x, y)];
-            }
-            QRgb back = 0;
-            for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-                if (it.value() > counts.value(back))
-                    back = it.key();
-            }
-            double best = 1;
-            for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-                const double a = luminance(it.key()), b = luminance(back);
-                best = qMax(best, (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05));
-            }
-            QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(label->objectName()).arg(best)));
+            const double ratio = TestSupport::ContrasteDaRegiao(image, QRect(label->mapTo(panel, QPoint(0, 0)), label->size()));
+            QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(label->objectName()).arg(ratio)));
         }
     }
 

@@ -37,6 +37,9 @@ AreaMarcavel::AreaMarcavel(const QString &name, const QString &markName, const Q
     auto *box = new QFrame(this);
     box->setFrameShape(QFrame::Box);
     box->setFixedSize(18, 18);
+    // A white box as a check box has, so that the green mark shows under every skin.
+    box->setObjectName(QStringLiteral("CaixaDaMarca"));
+    box->setStyleSheet(QStringLiteral("#CaixaDaMarca { background-color: #FFFFFF; border: 1px solid #7F7F7F; }"));
     auto *boxLayout = new QHBoxLayout(box);
     boxLayout->setContentsMargins(0, 0, 0, 0);
     Marca->setParent(box);

@@ -447,8 +447,12 @@ QMdiSubWindow *Principal::AbreJanela(QWidget *window, int code)
 
 void Principal::mantemVisivel(QMdiSubWindow *sub) const
 {
+    mantemVisivel(sub, m_mdi->viewport()->rect());
+}
+
+void Principal::mantemVisivel(QMdiSubWindow *sub, const QRect &area) const
+{
     // Never partly off screen: shrink to the visible area when larger, then move inside it.
-    const QRect area = m_mdi->viewport()->rect();
     if (area.isEmpty() || sub->isMaximized() || sub->isMinimized())
         return;
     QRect g = sub->geometry();
@@ -499,8 +503,15 @@ void Principal::EscolheSkin(int entry)
         entry = 0;
     Skins::SalvaEntrada(entry);
     const QString sheet = Skins::Folha(Skins::ArquivoDaEntrada(entry));
-    if (!sheet.isNull())
+    if (!sheet.isNull()) {
         qApp->setStyleSheet(sheet); // a missing file keeps the look there is
+        // Other borders and margins may push a window that filled the frame past its edge, once
+        // the new look has been laid out.
+        QTimer::singleShot(0, this, [this] {
+            for (QMdiSubWindow *sub : m_mdi->subWindowList())
+                mantemVisivel(sub, areaDasJanelas());
+        });
+    }
     m_skin = entry;
     if (QAction *a = m_acoes.value(QStringLiteral("skn_%1").arg(entry)))
         a->setChecked(true);

@@ -109,6 +109,7 @@ private:
     void executa(const QString &id);
     void listaJanelas(QMenu *menu);
     void mantemVisivel(QMdiSubWindow *sub) const;
+    void mantemVisivel(QMdiSubWindow *sub, const QRect &area) const;
     void mensagens(int times);
     QRect areaDasJanelas() const;
     void ladoALado(bool sideBySide);
