@@ -10,6 +10,7 @@
 
 #include "common/Cp1252.h"
 #include "reader/Compilador.h"
+#include "study/Dicionario.h"
 
 namespace {
 
@@ -89,5 +90,11 @@ int main(int argc, char *argv[])
         return Compilador::CompilaLivros(args[1], args[2], &error) ? 0 : falha(error);
     if (args.size() == 3 && args[0] == QLatin1String("titulos"))
         return Compilador::CompilaTitulos(args[1], args[2], &error) ? 0 : falha(error);
-    return falha(QStringLiteral("uso: sarvinel-datatool texto|livros|titulos ENTRADA SAIDA"));
+    if (args.size() == 3 && args[0] == QLatin1String("nomes"))
+        return Dicionario::CompilaNomes(args[1], args[2], &error) ? 0 : falha(error);
+    if (args.size() == 3 && args[0] == QLatin1String("nomes2"))
+        return Dicionario::CompilaNomes2(args[1], args[2], &error) ? 0 : falha(error);
+    if (args.size() == 3 && args[0] == QLatin1String("decompila-nomes"))
+        return Dicionario::DecompilaNomes(args[1], args[2], &error) ? 0 : falha(error);
+    return falha(QStringLiteral("uso: sarvinel-datatool texto|livros|titulos|nomes|nomes2|decompila-nomes ENTRADA SAIDA"));
 }

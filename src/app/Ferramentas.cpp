@@ -11,6 +11,10 @@
 #include "shell/windows/Mensagens.h"
 #include "shell/windows/Principal.h"
 #include "shell/windows/ServicosTexto.h"
+#include "study/windows/Form2.h"
+#include "study/windows/FrmCrono.h"
+#include "study/windows/FrmDic.h"
+#include "study/windows/FrmMedidas.h"
 
 void RegistraFerramentas(Principal &principal)
 {
@@ -18,6 +22,20 @@ void RegistraFerramentas(Principal &principal)
     principal.RegistraJanela(2, [] { return new Busca; });
     principal.RegistraJanela(3, [] { return new FrmSelecionar; });
     principal.RegistraJanela(9, [] { return new Conta; });
+    principal.RegistraJanela(4, [] { return new FrmDic; });
+    principal.RegistraJanela(5, [] { return new Form2(QStringLiteral("Mapas"), QStringLiteral("mapas:1")); });
+    principal.RegistraJanela(6, [] { return new Form2(QStringLiteral("Fotos"), QStringLiteral("fotos:1")); });
+    principal.RegistraJanela(13, [] { return new FrmMedidas; });
+    principal.RegistraJanela(16, [] { return new FrmCrono; });
+    // The "Mapas" and "Fotos" menus open the viewer at their entry.
+    for (int i = 1; i <= 10; ++i)
+        principal.RegistraAcao(QStringLiteral("mapas:%1").arg(i), [&principal, i] {
+            principal.AbreJanela(new Form2(QStringLiteral("Mapas"), QStringLiteral("mapas:%1").arg(i)), 5);
+        });
+    for (int i = 1; i <= 17; ++i)
+        principal.RegistraAcao(QStringLiteral("fotos:%1").arg(i), [&principal, i] {
+            principal.AbreJanela(new Form2(QStringLiteral("Fotos"), QStringLiteral("fotos:%1").arg(i)), 6);
+        });
     principal.RegistraAbridorDeCapitulo(
         [&principal](int ordinal, int chapter) { Radudo::AbreCapitulo(&principal, ordinal, chapter); });
     principal.RegistraAcao(QStringLiteral("preparaNotas"), [&principal] {

@@ -38,3 +38,17 @@ QString SemAcentos(const QString &text)
     }
     return out;
 }
+
+int ValorNumerico(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        negative = text[i++] == u'-';
+    qint64 value = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9' && value < 1000000000; ++i)
+        value = value * 10 + (text[i].unicode() - u'0');
+    return int(negative ? -value : value);
+}

@@ -11,5 +11,9 @@ QString PegaCampo(const QString &text, const QString &separator, int n);
 // Every occurrence of \a find replaced, scanning from the left.
 QString TrocaTexto(const QString &text, const QString &find, const QString &replacement);
 
+// The whole number the text begins with (leading blanks and a sign allowed), 0 when none:
+// "12:3" → 12, " 5" → 5, "Gn" → 0.
+int ValorNumerico(const QString &text);
+
 // Lower case without accents ("Êxodo" → "exodo"), for matching what users type without them.
 QString SemAcentos(const QString &text);

@@ -58,4 +58,35 @@ QRect EstreitaDicionario(const QRect &dictionary)
     return r;
 }
 
+QVector<int> Reparte(int total, const QVector<int> &minimos)
+{
+    const int n = int(minimos.size());
+    QVector<int> sizes(n, 0);
+    QVector<bool> fixed(n, false);
+    int left = total, free = n;
+    // Windows whose minimum is above the equal share of what is left take their minimum; repeat
+    // until the rest all fit in their share.
+    for (bool changed = true; changed && free > 0;) {
+        changed = false;
+        const int share = left / free;
+        for (int i = 0; i < n; ++i) {
+            if (!fixed[i] && minimos[i] > share) {
+                fixed[i] = true;
+                sizes[i] = minimos[i];
+                left -= minimos[i];
+                --free;
+                changed = true;
+            }
+        }
+    }
+    if (free > 0) {
+        const int share = qMax(0, left) / free;
+        for (int i = 0; i < n; ++i) {
+            if (!fixed[i])
+                sizes[i] = share;
+        }
+    }
+    return sizes;
+}
+
 } // namespace Janelas

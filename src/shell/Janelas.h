@@ -26,4 +26,9 @@ inline constexpr int AlturaTelaBaixa = 768;
 QRect AlargaLeitor(const QRect &reader, int areaWidth);
 QRect EstreitaDicionario(const QRect &dictionary);
 
+// Splits \a total among windows with the given minimums: equal shares, but no window below its
+// minimum, the others sharing what is left. When the minimums alone exceed the total, each
+// window gets its minimum and together they run past it.
+QVector<int> Reparte(int total, const QVector<int> &minimos);
+
 } // namespace Janelas

@@ -20,6 +20,27 @@ class TestJanelas : public QObject
 private Q_SLOTS:
     void initTestCase() { TestSupport::requireIsolatedHome(); }
 
+    // Sharing the frame among windows: equal shares, minimums kept, the rest shared.
+    void reparte_data()
+    {
+        QTest::addColumn<int>("total");
+        QTest::addColumn<QVector<int>>("minimos");
+        QTest::addColumn<QVector<int>>("esperado");
+        QTest::newRow("equal shares") << 900 << QVector<int>{100, 100, 100} << QVector<int>{300, 300, 300};
+        QTest::newRow("one large minimum") << 1350 << QVector<int>{418, 368, 584} << QVector<int>{418, 368, 584};
+        QTest::newRow("minimum then shares") << 1200 << QVector<int>{100, 600, 100} << QVector<int>{300, 600, 300};
+        QTest::newRow("a second round") << 1000 << QVector<int>{100, 400, 320} << QVector<int>{280, 400, 320};
+        QTest::newRow("too many: minimums, past the edge") << 500 << QVector<int>{300, 300} << QVector<int>{300, 300};
+        QTest::newRow("none") << 500 << QVector<int>{} << QVector<int>{};
+    }
+    void reparte()
+    {
+        QFETCH(int, total);
+        QFETCH(QVector<int>, minimos);
+        QFETCH(QVector<int>, esperado);
+        QCOMPARE(Janelas::Reparte(total, minimos), esperado);
+    }
+
     void botao_data()
     {
         QTest::addColumn<QString>("name");

@@ -30,6 +30,7 @@
 #include "reader/Notas.h"
 #include "reader/Pagina.h"
 #include "reader/windows/FrmDica.h"
+#include "study/windows/ConsultaSobMouse.h"
 #include "reader/windows/FrmMenu.h"
 #include "reader/windows/Faixa.h"
 #include "reader/windows/PainelNota.h"
@@ -212,6 +213,9 @@ void Radudo::montaInterface()
     });
     connect(RichTextBox2, &RichTextPane::MouseUp, this,
             [this](Qt::MouseButton button, const QPoint &) { soltouNoTexto(button); });
+    // Names and references open at a click, except while highlighting.
+    Consulta = new ConsultaSobMouse(RichTextBox2, ConsultaSobMouse::Tipo::PalavrasEReferencias, this);
+    Consulta->DefineAtivo([this] { return !m_modoMarca; });
     meio->addWidget(RichTextBox2, 1);
 
     m_nota = new PainelNota(this);

@@ -18,6 +18,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QToolButton;
+class ConsultaSobMouse;
 class RichTextPane;
 class Principal;
 
@@ -43,6 +44,7 @@ public:
     QToolButton *ImgCap[2];
     QLabel *Label2;
     // The panes: what the reader shows, and the page as composed (kept for printing).
+    ConsultaSobMouse *Consulta;
     RichTextPane *RichTextBox2;
     StyledText RichTextBox1;
     // The right-hand panel.

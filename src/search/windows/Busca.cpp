@@ -17,6 +17,7 @@
 #include "shell/windows/Principal.h"
 #include "shell/windows/RichTextPane.h"
 #include "shell/windows/ServicosTexto.h"
+#include "study/windows/ConsultaSobMouse.h"
 
 Busca::Busca(QWidget *parent) : QWidget(parent)
 {
@@ -92,6 +93,7 @@ Busca::Busca(QWidget *parent) : QWidget(parent)
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->SetLocked(true);
     layout->addWidget(RichTextBox1, 1);
+    Consulta = new ConsultaSobMouse(RichTextBox1, ConsultaSobMouse::Tipo::Palavras, this);
 
     connect(Text1, &QLineEdit::textChanged, this, &Busca::textoMudou);
     connect(Command1, &QPushButton::clicked, this, [this] { Passo(Testamento::Novo); });

@@ -5,6 +5,7 @@
 
 #include "search/BuscaRapida.h"
 
+class ConsultaSobMouse;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -27,6 +28,7 @@ public:
     QToolButton *Image4;   // open in the text editor
     QLabel *Label2;        // the chapter's title
     RichTextPane *RichTextBox1;
+    ConsultaSobMouse *Consulta;
 
     // One step of the search in a testament (the buttons' click).
     void Passo(Testamento t);

@@ -26,6 +26,7 @@
 #include "shell/windows/ServicosTexto.h"
 #include "shell/windows/Sons.h"
 #include "shell/windows/XP_ProgressBar.h"
+#include "study/windows/ConsultaSobMouse.h"
 
 AreaMarcavel::AreaMarcavel(const QString &name, const QString &markName, const QString &text, QWidget *parent)
     : QFrame(parent), Marca(new QLabel(this))
@@ -301,11 +302,14 @@ FrmSelecionar::FrmSelecionar(QWidget *parent) : QWidget(parent)
     connect(Image1[2], &QToolButton::clicked, this, [this] { ImprimirTexto(this, RichTextBox1); });
     connect(Image1[4], &QToolButton::clicked, this, [this] { AbrirNoEditor(this, RichTextBox1); });
     connect(Image1[3], &QToolButton::clicked, this, &FrmSelecionar::Copiar);
-    connect(RichTextBox1, &RichTextPane::MouseMove, this,
-            [this](const QPoint &pos, Qt::MouseButtons) { passouNoTexto(pos); });
-    connect(RichTextBox1, &RichTextPane::MouseDown, this, [this](Qt::MouseButton button, const QPoint &) {
-        if (button == Qt::LeftButton)
-            clicouNoTexto();
+    // Titles open their chapter, dictionary words the dictionary.
+    Consulta = new ConsultaSobMouse(RichTextBox1, ConsultaSobMouse::Tipo::PalavrasETitulos, this);
+    Consulta->DefineAbreTitulo([](const QString &title) {
+        const auto chapter = Relatorio::CapituloDoTitulo(title.mid(1, title.size() - 2));
+        if (!chapter)
+            return;
+        if (Principal *frame = Principal::Instancia())
+            frame->AbreCapitulo(chapter->ordinal, chapter->capitulo);
     });
 }
 
@@ -450,51 +454,7 @@ void FrmSelecionar::NovaPesquisa()
 
 void FrmSelecionar::Copiar()
 {
-    Clipboard::Limpa();
-    if (RichTextBox1->SelLength() == 0) {
-        Clipboard::PoeTexto(RichTextBox1->Text());
-        Mensagens::Informa(this, QStringLiteral("O texto foi copiado para memória"));
-    } else {
-        Clipboard::PoeTexto(RichTextBox1->SelText());
-        Mensagens::Informa(this, QStringLiteral("O texto selecionado foi copiado para memória"));
-    }
-    RichTextBox1->setFocus();
-}
-
-void FrmSelecionar::passouNoTexto(const QPoint &pos)
-{
-    // A chapter title under the pointer: hovering its capitals shows the hand.
-    m_tituloSobMouse.clear();
-    const qsizetype at = RichTextBox1->CaractereEm(pos);
-    const QString text = RichTextBox1->Text();
-    if (at >= 0) {
-        qsizetype b = at, e = at;
-        while (b > 0 && text[b - 1].isLetterOrNumber())
-            --b;
-        while (e < text.size() && text[e].isLetterOrNumber())
-            ++e;
-        const QString word = text.mid(b, e - b);
-        if (word.size() > 1 && word == PtCase::upper(word)) {
-            const QString line = PegaCampo(LinhaNaPosicao(text, at), QStringLiteral("#"), 1);
-            if (line.startsWith(QStringLiteral("·")) && line.endsWith(QStringLiteral("·")) && line.size() > 2)
-                m_tituloSobMouse = line;
-        }
-    }
-    if (m_tituloSobMouse.isEmpty())
-        RichTextBox1->SetMousePointerDefault();
-    else
-        RichTextBox1->SetMouseIcon(Figuras::Mao(), QPoint(12, 1));
-}
-
-void FrmSelecionar::clicouNoTexto()
-{
-    if (m_tituloSobMouse.isEmpty())
-        return;
-    const auto chapter = Relatorio::CapituloDoTitulo(m_tituloSobMouse.mid(1, m_tituloSobMouse.size() - 2));
-    if (!chapter)
-        return;
-    if (Principal *frame = Principal::Instancia())
-        frame->AbreCapitulo(chapter->ordinal, chapter->capitulo);
+    CopiarParaMemoria(this, RichTextBox1);
 }
 
 void FrmSelecionar::keyPressEvent(QKeyEvent *e)

@@ -7,6 +7,7 @@
 #include "search/Selecao.h"
 #include "shell/StyledText.h"
 
+class ConsultaSobMouse;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -57,6 +58,7 @@ public:
     XP_ProgressBar *XPprogress1;
     QLabel *Label6; // seconds
     QLabel *Label4; // verses
+    ConsultaSobMouse *Consulta;
 
     Selecao::Escopo Escopo() const { return m_escopo; }
     void SetEscopo(Selecao::Escopo e);
@@ -75,10 +77,7 @@ private:
     void textoMudou(const QString &text);
     void mostraRelatorio(const Selecao::Resultado &r, int seconds);
     void naoEncontrado(int seconds);
-    void passouNoTexto(const QPoint &pos);
-    void clicouNoTexto();
 
     Selecao::Escopo m_escopo = Selecao::Escopo::Biblia;
-    QString m_tituloSobMouse;
     QColor m_corPadrao;
 };

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -535,23 +536,24 @@ void Principal::ladoALado(bool sideBySide)
     if (windows.isEmpty())
         return;
     const QRect area = areaDasJanelas();
-    const int n = int(windows.size());
     // Equal shares, but no window below its own minimum: when they do not fit, they run on past
     // the edge and the frame scrolls.
+    QVector<int> minimums;
+    for (QMdiSubWindow *w : windows) {
+        const QSize m = w->minimumSizeHint().expandedTo(w->minimumSize());
+        minimums << (sideBySide ? m.width() : m.height());
+    }
+    const QVector<int> sizes = Janelas::Reparte(sideBySide ? area.width() : area.height(), minimums);
     int pos = 0;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < windows.size(); ++i) {
         QMdiSubWindow *w = windows[i];
         w->showNormal();
         const QSize minimum = w->minimumSizeHint().expandedTo(w->minimumSize());
-        if (sideBySide) {
-            const int width = qMax(area.width() / n, minimum.width());
-            w->setGeometry(pos, 0, width, qMax(area.height(), minimum.height()));
-            pos += width;
-        } else {
-            const int height = qMax(area.height() / n, minimum.height());
-            w->setGeometry(0, pos, qMax(area.width(), minimum.width()), height);
-            pos += height;
-        }
+        if (sideBySide)
+            w->setGeometry(pos, 0, sizes[i], qMax(area.height(), minimum.height()));
+        else
+            w->setGeometry(0, pos, qMax(area.width(), minimum.width()), sizes[i]);
+        pos += sizes[i];
     }
 }
 
@@ -708,6 +710,11 @@ void Principal::layoutDePrimeiraExecucao()
             dictionaryLeft = sub->x();
         }
     }
+    // Whatever the screen, the first layout leaves no window past the frame's edge.
+    auto cabe = qScopeGuard([this] {
+        for (QMdiSubWindow *sub : m_mdi->subWindowList(QMdiArea::CreationOrder))
+            mantemVisivel(sub, areaDasJanelas());
+    });
     if (TamanhoDaTela().height() > Janelas::AlturaTelaBaixa)
         return;
     const QRect area = areaDasJanelas();

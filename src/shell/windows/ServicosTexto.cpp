@@ -13,10 +13,12 @@
 
 #include <memory>
 
+#include "shell/Clipboard.h"
 #include "shell/Editor.h"
 #include "shell/Linhas.h"
 #include "shell/Pastas.h"
 #include "shell/windows/FrmAviso.h"
+#include "shell/windows/Mensagens.h"
 #include "shell/windows/RichTextPane.h"
 
 namespace {
@@ -79,13 +81,12 @@ bool ImprimeDocumento(QPrinter &printer, const QTextDocument &document)
     return painter.end() && printer.printerState() != QPrinter::Error;
 }
 
-bool ImprimirTexto(QWidget *parent, RichTextPane *pane)
+// The printer to use, after the print dialog (or the test hook); null when cancelled.
+static QPrinter *escolheImpressora(QWidget *parent)
 {
-    if (preparoDeImpressora()) {
-        QPrinter &printer = impressoraAtual();
-        return preparoDeImpressora()(printer) && ImprimeDocumento(printer, *pane->document());
-    }
     QPrinter &printer = impressoraAtual();
+    if (preparoDeImpressora())
+        return preparoDeImpressora()(printer) ? &printer : nullptr;
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
         // No printer: the dialog offers a PDF file in the documents folder, named after the window.
         QString name = parent ? parent->window()->windowTitle() : QString();
@@ -96,9 +97,34 @@ bool ImprimirTexto(QWidget *parent, RichTextPane *pane)
         printer.setOutputFileName(PastaDocumentos() + name.trimmed() + QStringLiteral(".pdf"));
     }
     QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted)
+    return dialog.exec() == QDialog::Accepted ? &printer : nullptr;
+}
+
+bool ImprimirTexto(QWidget *parent, RichTextPane *pane)
+{
+    QPrinter *printer = escolheImpressora(parent);
+    return printer && ImprimeDocumento(*printer, *pane->document());
+}
+
+bool ImprimirFigura(QWidget *parent, const QImage &picture)
+{
+    QPrinter *printer = escolheImpressora(parent);
+    if (!printer || picture.isNull())
         return false;
-    return ImprimeDocumento(printer, *pane->document());
+    printer->setFullPage(false);
+    printer->setPageMargins(QMarginsF(1, 1, 1, 1), QPageLayout::Inch);
+    const QRectF area(QPointF(0, 0), printer->pageRect(QPrinter::DevicePixel).size());
+    // The picture's size on screen, in the printer's dots; never enlarged, only reduced to fit.
+    QSizeF size = QSizeF(picture.size()) * (printer->resolution() / 96.0);
+    if (size.width() > area.width() || size.height() > area.height())
+        size.scale(area.size(), Qt::KeepAspectRatio);
+    const QRectF target(area.center() - QPointF(size.width() / 2, size.height() / 2), size);
+    QPainter painter;
+    if (!painter.begin(printer))
+        return false;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, picture);
+    return painter.end() && printer->printerState() != QPrinter::Error;
 }
 
 bool ImprimirTexto(QWidget *parent, const StyledText &page)
@@ -140,4 +166,17 @@ void DefineAbridorDeArquivos(std::function<bool(const QString &)> opener)
 QString LinhaSobCursor(const RichTextPane *pane, const QPoint &viewportPoint)
 {
     return LinhaNaPosicao(pane->Text(), pane->CaractereEm(viewportPoint));
+}
+
+void CopiarParaMemoria(QWidget *parent, RichTextPane *pane)
+{
+    Clipboard::Limpa();
+    if (pane->SelLength() == 0) {
+        Clipboard::PoeTexto(pane->Text());
+        Mensagens::Informa(parent, QStringLiteral("O texto foi copiado para memória"));
+    } else {
+        Clipboard::PoeTexto(pane->SelText());
+        Mensagens::Informa(parent, QStringLiteral("O texto selecionado foi copiado para memória"));
+    }
+    pane->setFocus();
 }

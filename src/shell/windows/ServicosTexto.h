@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QImage;
 class QPoint;
 class QPrinter;
 class QTextDocument;
@@ -15,9 +16,16 @@ class RichTextPane;
 // Print dialog, then the pane's content with one-inch margins on every side. False when
 // there is no printer, the dialog is cancelled or printing fails.
 bool ImprimirTexto(QWidget *parent, RichTextPane *pane);
+// Print dialog, then the picture centred on the page between one-inch margins, at its screen
+// size or, when larger than that area, scaled down to fit it with its proportions kept.
+bool ImprimirFigura(QWidget *parent, const QImage &picture);
 // Prints a document on an already set-up printer: one-inch margins measured from the paper's
 // edge, page after page until all is printed, formats kept, nothing added.
 bool ImprimeDocumento(QPrinter &printer, const QTextDocument &document);
+
+// Clears the clipboard and puts the pane's selected text on it, or its whole text when nothing is
+// selected, saying which; the focus goes back to the pane.
+void CopiarParaMemoria(QWidget *parent, RichTextPane *pane);
 
 // Saves the pane to TEMP + "temp" + n + ".rtf" and opens it with the system's open action,
 // after the notice unless the user turned it off.

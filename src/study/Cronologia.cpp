@@ -1,0 +1,524 @@
+// Sarvinel — the chronological chart: reading its data, laying it out and drawing it.
+#include "study/Cronologia.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/Cp1252.h"
+
+namespace Cronologia {
+
+namespace {
+
+struct Cores
+{
+    QColor clara;  // label and heading fill
+    QColor escura; // bars, borders
+};
+
+const Cores &CoresDaFaixa(int faixa)
+{
+    static const Cores cores[NumFaixas] = {
+        {QColor(0xFB, 0xE7, 0xC6), QColor(0xB0, 0x68, 0x10)}, // people: amber
+        {QColor(0xD7, 0xE5, 0xF7), QColor(0x2F, 0x64, 0xA8)}, // Judah: blue
+        {QColor(0xD9, 0xF0, 0xDA), QColor(0x2F, 0x7D, 0x3B)}, // Israel: green
+        {QColor(0xE9, 0xDE, 0xF6), QColor(0x6E, 0x4B, 0xA6)}, // prophets: violet
+        {QColor(0xF7, 0xDA, 0xDA), QColor(0xA8, 0x40, 0x3F)}, // empires: red
+        {QColor(0xD4, 0xEF, 0xEC), QColor(0x23, 0x80, 0x7A)}, // church: teal
+    };
+    return cores[qBound(0, faixa, NumFaixas - 1)];
+}
+
+const QColor Texto(0x1B, 0x1B, 0x1B);
+
+// Column widths follow the length of what each column says.
+constexpr double Pesos[NumFaixas] = {1.3, 1.0, 0.9, 0.85, 1.05, 0.9};
+
+constexpr int Eixo = 58;       // the year axis
+constexpr int Intervalo = 2;   // between two labels of a column
+constexpr int Trilha = 6;      // one bar of a column, with its gap
+constexpr int FolgaX = 3;      // text inside a label
+constexpr int FolgaY = 1;
+constexpr int AlturaBanda = 22;
+constexpr int MinimoEntreAnos = 18; // between two dated ticks
+// A stretch without labels is drawn at its period's scale up to this height, and beyond it at
+// a quarter of the scale, so that centuries without events do not fill screens.
+constexpr double Trecho = 90;
+constexpr double Compressao = 0.25;
+
+bool LeAno(const QString &field, int *year)
+{
+    bool ok = false;
+    const int v = field.trimmed().toInt(&ok);
+    if (!ok || v == 0)
+        return false;
+    *year = v;
+    return true;
+}
+
+// Reads "first;last": both empty (undated) or two years in order.
+bool LeAnos(const QString &first, const QString &last, bool *dated, int *from, int *to)
+{
+    if (first.trimmed().isEmpty() && last.trimmed().isEmpty()) {
+        *dated = false;
+        *from = *to = 0;
+        return true;
+    }
+    *dated = true;
+    return LeAno(first, from) && LeAno(last, to) && Continuo(*from) <= Continuo(*to);
+}
+
+QFont Negrito(const QFont &base, double points)
+{
+    QFont f = base;
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
+QFont Tamanho(const QFont &base, double points)
+{
+    QFont f = base;
+    f.setPointSizeF(points);
+    return f;
+}
+
+// The size a label needs when it may be at most \a width wide.
+QSize TamanhoDoRotulo(const QFontMetrics &fm, const QString &text, int width)
+{
+    const QRect r = fm.boundingRect(QRect(0, 0, width - 2 * FolgaX, 10000), Qt::TextWordWrap, text);
+    return QSize(qMin(width, r.width() + 2 * FolgaX), r.height() + 2 * FolgaY);
+}
+
+// The vertical position of a year: straight lines between the years where labels sit.
+struct Escala
+{
+    QVector<int> anos; // continuous years, ascending
+    QVector<int> ys;
+
+    int Y(int t) const
+    {
+        if (anos.isEmpty())
+            return 0;
+        if (t <= anos.first())
+            return ys.first();
+        if (t >= anos.last())
+            return ys.last();
+        const int i = int(std::upper_bound(anos.begin(), anos.end(), t) - anos.begin());
+        const double f = double(t - anos[i - 1]) / (anos[i] - anos[i - 1]);
+        return ys[i - 1] + int(std::lround(f * (ys[i] - ys[i - 1])));
+    }
+};
+
+} // namespace
+
+QString NomeDaFaixa(int faixa)
+{
+    static const char *const nomes[NumFaixas] = {"povo", "juda", "israel", "profetas", "imperios", "igreja"};
+    return faixa >= 0 && faixa < NumFaixas ? QString::fromLatin1(nomes[faixa]) : QString();
+}
+
+QString TituloDaFaixa(int faixa)
+{
+    switch (faixa) {
+    case Povo: return QStringLiteral("Povo e acontecimentos");
+    case Juda: return QStringLiteral("Juízes e reis de Judá");
+    case Israel: return QStringLiteral("Reis de Israel");
+    case Profetas: return QStringLiteral("Profetas");
+    case Imperios: return QStringLiteral("Impérios");
+    case Igreja: return QStringLiteral("Igreja");
+    default: return QString();
+    }
+}
+
+QString TextoDoAno(int year)
+{
+    return year < 0 ? QStringLiteral("%1 a.C.").arg(-year) : QStringLiteral("%1 d.C.").arg(year);
+}
+
+Dados Le(const QString &text)
+{
+    Dados dados;
+    const QStringList lines = text.split(u'\n');
+    for (QString line : lines) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList f = line.split(u';');
+        bool dated = false;
+        int from = 0, to = 0;
+        if (f.first() == QLatin1String("P")) {
+            if (f.size() < 4 || f[3].trimmed().isEmpty() || !LeAnos(f[1], f[2], &dated, &from, &to)) {
+                ++dados.linhasIgnoradas;
+                continue;
+            }
+            Periodo p;
+            p.titulo = f[3].trimmed();
+            p.datado = dated;
+            p.inicio = from;
+            p.fim = to;
+            dados.periodos.append(p);
+            continue;
+        }
+        int lane = -1;
+        for (int i = 0; i < NumFaixas; ++i) {
+            if (f.first().trimmed() == NomeDaFaixa(i))
+                lane = i;
+        }
+        // An entry needs its period, and its years must agree with it: undated in the undated
+        // period, and otherwise starting inside the period (it may run on past its end).
+        if (lane < 0 || f.size() < 4 || f.size() > 5 || f[3].trimmed().isEmpty() || dados.periodos.isEmpty() ||
+            !LeAnos(f[1], f[2], &dated, &from, &to)) {
+            ++dados.linhasIgnoradas;
+            continue;
+        }
+        const Periodo &p = dados.periodos.last();
+        if (dated != p.datado ||
+            (dated && (Continuo(from) < Continuo(p.inicio) || Continuo(from) > Continuo(p.fim)))) {
+            ++dados.linhasIgnoradas;
+            continue;
+        }
+        Entrada e;
+        e.faixa = lane;
+        e.inicio = from;
+        e.fim = to;
+        e.texto = f[3].trimmed();
+        e.palavra = f.size() > 4 ? f[4].trimmed() : QString();
+        dados.periodos.last().entradas.append(e);
+    }
+    return dados;
+}
+
+Dados CarregaArquivo(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return Le(Cp1252::decode(file.readAll()));
+}
+
+QFont FonteDosRotulos()
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(9);
+    return f;
+}
+
+Grafico Dispoe(const Dados &dados, const QFont &fonte)
+{
+    Grafico g;
+    g.largura = Largura;
+    g.eixo = Eixo;
+    const QFontMetrics fm(fonte);
+    const QFontMetrics head(Negrito(fonte, fonte.pointSizeF()));
+
+    // Title, then the lane headings.
+    g.titulo = QRect(0, 0, Largura, 58);
+    double total = 0;
+    for (double w : Pesos)
+        total += w;
+    QVector<int> lefts{Eixo};
+    double sum = 0;
+    for (int i = 0; i < NumFaixas; ++i) {
+        sum += Pesos[i];
+        lefts.append(Eixo + int(std::lround((Largura - Eixo) * sum / total)));
+    }
+    int headHeight = 0;
+    for (int i = 0; i < NumFaixas; ++i) {
+        const QRect r = head.boundingRect(QRect(0, 0, lefts[i + 1] - lefts[i] - 6, 1000), Qt::TextWordWrap | Qt::AlignCenter,
+                                          TituloDaFaixa(i));
+        headHeight = qMax(headHeight, r.height() + 10);
+    }
+    g.cabecalho = QRect(0, g.titulo.bottom() + 1, Largura, headHeight);
+
+    // Bars that share years in a column stand side by side: each column gets as many tracks
+    // as it ever needs, and its labels start right of them.
+    int tracks[NumFaixas];
+    std::fill(std::begin(tracks), std::end(tracks), 1);
+    QVector<QVector<int>> trackOf(dados.periodos.size());
+    {
+        QVector<int> ends[NumFaixas];
+        for (int p = 0; p < dados.periodos.size(); ++p) {
+            for (const Entrada &e : dados.periodos[p].entradas) {
+                int track = 0;
+                if (e.inicio != e.fim) {
+                    QVector<int> &lane = ends[e.faixa];
+                    while (track < lane.size() && lane[track] > Continuo(e.inicio))
+                        ++track;
+                    if (track == lane.size())
+                        lane.append(0);
+                    lane[track] = Continuo(e.fim);
+                    tracks[e.faixa] = qMax(tracks[e.faixa], track + 1);
+                }
+                trackOf[p].append(track);
+            }
+        }
+    }
+    int labelLeft[NumFaixas], labelWidth[NumFaixas];
+    for (int i = 0; i < NumFaixas; ++i) {
+        g.colunas.append(QRect(lefts[i], g.cabecalho.top(), lefts[i + 1] - lefts[i], 0));
+        labelLeft[i] = lefts[i] + 4 + tracks[i] * Trilha + 2;
+        labelWidth[i] = lefts[i + 1] - 3 - labelLeft[i];
+    }
+
+    const int lead = fm.height() / 2 + FolgaY; // from a label's top to the middle of its first line
+    int y = g.cabecalho.bottom() + 1;
+    for (int pi = 0; pi < dados.periodos.size(); ++pi) {
+        const Periodo &p = dados.periodos[pi];
+        Banda band;
+        band.periodo = pi;
+        band.titulo = QRect(0, y, Largura, AlturaBanda);
+        const int top = band.titulo.bottom() + 1;
+        QVector<QSize> sizes;
+        for (const Entrada &e : p.entradas)
+            sizes.append(TamanhoDoRotulo(fm, e.texto, labelWidth[e.faixa]));
+        int laneBottom[NumFaixas];
+        std::fill(std::begin(laneBottom), std::end(laneBottom), top + 4);
+        const int firstMark = g.marcas.size();
+        QVector<int> placed; // the entry of each mark of this period
+        auto place = [&](int i, int anchorY, int barTop, int barBottom) {
+            const Entrada &e = p.entradas[i];
+            Marca m;
+            m.faixa = e.faixa;
+            m.periodo = pi;
+            m.texto = e.texto;
+            m.palavra = e.palavra;
+            const int want = anchorY - lead;
+            const int at = qMax(want, laneBottom[e.faixa]);
+            m.deslocado = at > want;
+            m.y = anchorY;
+            m.rotulo = QRect(QPoint(labelLeft[e.faixa], at), sizes[i]);
+            laneBottom[e.faixa] = m.rotulo.bottom() + 1 + Intervalo;
+            const int x = lefts[e.faixa] + 4 + trackOf[pi][i] * Trilha;
+            if (barBottom <= barTop + 4)
+                m.barra = QRect(x - 1, anchorY - 3, Trilha, Trilha);
+            else
+                m.barra = QRect(x, barTop, Trilha - 2, barBottom - barTop);
+            g.marcas.append(m);
+            placed.append(i);
+        };
+        int bottom = top;
+        if (!p.datado) {
+            // No years: each column lists its entries in the file's order.
+            for (int i = 0; i < p.entradas.size(); ++i) {
+                const int anchor = laneBottom[p.entradas[i].faixa] + lead;
+                place(i, anchor, anchor, anchor);
+            }
+        } else {
+            const int t0 = Continuo(p.inicio), t1 = Continuo(p.fim);
+            // The period's own scale: enough height for its busiest column over its years.
+            int need = 0;
+            for (int lane = 0; lane < NumFaixas; ++lane) {
+                int h = 0;
+                for (int i = 0; i < p.entradas.size(); ++i) {
+                    if (p.entradas[i].faixa == lane)
+                        h += sizes[i].height() + Intervalo;
+                }
+                need = qMax(need, h);
+            }
+            const double scale = qBound(0.8, 1.15 * need / qMax(1, t1 - t0), 12.0);
+            QVector<int> anchors{t0, t1};
+            for (const Entrada &e : p.entradas)
+                anchors.append(Continuo(e.inicio));
+            std::sort(anchors.begin(), anchors.end());
+            anchors.erase(std::unique(anchors.begin(), anchors.end()), anchors.end());
+            Escala esc;
+            int cur = top + lead + 4;
+            for (int a = 0; a < anchors.size(); ++a) {
+                if (a > 0) {
+                    const double natural = scale * (anchors[a] - anchors[a - 1]);
+                    const double drawn = natural <= Trecho ? natural : Trecho + (natural - Trecho) * Compressao;
+                    int next = cur + qMax(1, int(std::lround(drawn)));
+                    for (int i = 0; i < p.entradas.size(); ++i) {
+                        if (Continuo(p.entradas[i].inicio) == anchors[a])
+                            next = qMax(next, laneBottom[p.entradas[i].faixa] + lead);
+                    }
+                    if (next - cur < natural - 1)
+                        g.cortes.append({cur, next});
+                    cur = next;
+                }
+                esc.anos.append(anchors[a]);
+                esc.ys.append(cur);
+                // Labels of this year, in file order; their bars follow the scale, which is
+                // final up to this year (later years only move further down).
+                for (int i = 0; i < p.entradas.size(); ++i) {
+                    if (Continuo(p.entradas[i].inicio) == anchors[a])
+                        place(i, cur, cur, cur); // a long bar is set below, once the scale is complete
+                }
+            }
+            // Bars, now that every year has its place.
+            for (int k = 0; k < placed.size(); ++k) {
+                const Entrada &e = p.entradas[placed[k]];
+                Marca &m = g.marcas[firstMark + k];
+                if (e.inicio == e.fim)
+                    continue;
+                const int a = esc.Y(Continuo(e.inicio));
+                const int b = esc.Y(qMin(Continuo(e.fim), t1));
+                m.continua = Continuo(e.fim) > t1;
+                if (b - a > 4)
+                    m.barra = QRect(m.barra.left() + 1, a, Trilha - 2, b - a);
+            }
+            // Ticks: the period's first year, then rounder years first, none crowding another.
+            QVector<QPair<int, int>> candidates; // (rank, year)
+            const bool last = pi == dados.periodos.size() - 1;
+            for (int year = p.inicio; Continuo(year) <= t1; year = year == -1 ? 1 : year + 1) {
+                if (Continuo(year) == t1 && !last)
+                    break;
+                static const int steps[] = {1000, 500, 100, 50, 10, 5};
+                int rank = 7;
+                for (int r = 0; r < 6 && rank == 7; ++r) {
+                    if (year % steps[r] == 0)
+                        rank = r + 1;
+                }
+                if (year == p.inicio)
+                    rank = 0;
+                else if (year == 1)
+                    rank = 5;
+                if (rank < 7)
+                    candidates.append({rank, year});
+            }
+            std::stable_sort(candidates.begin(), candidates.end(),
+                             [](const QPair<int, int> &a, const QPair<int, int> &b) { return a.first < b.first; });
+            const int firstTick = g.anos.size();
+            for (const auto &c : candidates) {
+                const int ty = esc.Y(Continuo(c.second));
+                bool free = true;
+                for (int k = firstTick; k < g.anos.size() && free; ++k)
+                    free = std::abs(g.anos[k].y - ty) >= MinimoEntreAnos;
+                if (free)
+                    g.anos.append({ty, c.second});
+            }
+            std::sort(g.anos.begin() + firstTick, g.anos.end(),
+                      [](const Marcacao &a, const Marcacao &b) { return a.y < b.y; });
+            bottom = qMax(bottom, esc.ys.last() + lead);
+        }
+        for (int lane = 0; lane < NumFaixas; ++lane)
+            bottom = qMax(bottom, laneBottom[lane]);
+        band.corpo = QRect(0, top, Largura, bottom + 6 - top);
+        g.periodos.append(band);
+        y = band.corpo.bottom() + 1;
+    }
+    g.altura = y + 10;
+    for (QRect &c : g.colunas)
+        c.setBottom(g.altura - 1);
+    return g;
+}
+
+QImage Desenha(const Dados &dados, const Grafico &g, const QFont &fonte)
+{
+    QImage image(g.largura, qMax(1, g.altura), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QColor axis(0x7A, 0x84, 0x94);
+    const QColor muted(0x3A, 0x46, 0x56);
+
+    // Title.
+    p.setPen(QColor(0x1E, 0x2A, 0x3A));
+    p.setFont(Negrito(fonte, 16));
+    p.drawText(g.titulo.adjusted(0, 6, 0, -22), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Cronologia Bíblica"));
+    p.setFont(Tamanho(fonte, 8.5));
+    p.setPen(muted);
+    p.drawText(g.titulo.adjusted(0, 36, 0, -2), Qt::AlignHCenter | Qt::AlignVCenter,
+               QStringLiteral("a.C. = antes de Cristo; d.C. = depois de Cristo. Datas antigas aproximadas."));
+
+    // Columns: a faint wash of each lane's colour down the whole chart, and the headings.
+    for (int i = 0; i < g.colunas.size(); ++i) {
+        QColor wash = CoresDaFaixa(i).clara;
+        wash.setAlpha(70);
+        p.fillRect(g.colunas[i].adjusted(0, g.cabecalho.height(), 0, 0), wash);
+        const QRect cell = QRect(g.colunas[i].left(), g.cabecalho.top(), g.colunas[i].width(), g.cabecalho.height());
+        p.fillRect(cell, CoresDaFaixa(i).clara);
+        p.fillRect(QRect(cell.left(), cell.bottom() - 2, cell.width(), 3), CoresDaFaixa(i).escura);
+        p.setPen(Texto);
+        p.setFont(Negrito(fonte, fonte.pointSizeF()));
+        p.drawText(cell.adjusted(3, 2, -3, -4), Qt::AlignCenter | Qt::TextWordWrap, TituloDaFaixa(i));
+        p.setPen(QColor(0xD4, 0xD4, 0xD4));
+        p.drawLine(cell.left(), cell.top(), cell.left(), g.altura);
+    }
+    p.setPen(Texto);
+    p.setFont(Negrito(fonte, fonte.pointSizeF()));
+    p.drawText(QRect(0, g.cabecalho.top(), g.eixo, g.cabecalho.height() - 4), Qt::AlignCenter, QStringLiteral("Ano"));
+
+    // Period bands, axis and ticks.
+    const int axisX = g.eixo - 6;
+    for (const Banda &b : g.periodos) {
+        const Periodo &per = dados.periodos[b.periodo];
+        p.fillRect(b.titulo, QColor(0xE3, 0xE8, 0xEF));
+        p.fillRect(QRect(0, b.titulo.bottom(), g.largura, 1), QColor(0x9A, 0xA5, 0xB5));
+        p.fillRect(QRect(0, b.titulo.top(), g.largura, 1), QColor(0x9A, 0xA5, 0xB5));
+        p.setPen(QColor(0x1E, 0x2A, 0x3A));
+        p.setFont(Negrito(fonte, 10));
+        p.drawText(b.titulo.adjusted(8, 0, -8, 0), Qt::AlignLeft | Qt::AlignVCenter, per.titulo);
+        p.setFont(fonte);
+        p.setPen(muted);
+        const QString range = per.datado ? (per.inicio == per.fim ? TextoDoAno(per.inicio)
+                                                                  : TextoDoAno(per.inicio) + QStringLiteral(" – ") +
+                                                                        TextoDoAno(per.fim))
+                                         : QStringLiteral("sem datas");
+        p.drawText(b.titulo.adjusted(8, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter, range);
+        if (per.datado)
+            p.fillRect(QRect(axisX, b.corpo.top(), 2, b.corpo.height()), axis);
+    }
+    for (const auto &cut : g.cortes) {
+        // A shortened stretch: the axis breaks with two slanted strokes.
+        const int mid = (cut.first + cut.second) / 2;
+        p.fillRect(QRect(axisX - 1, mid - 4, 4, 8), Qt::white);
+        p.setPen(QPen(axis, 1.5));
+        p.drawLine(QPointF(axisX - 5, mid - 1), QPointF(axisX + 6, mid - 6));
+        p.drawLine(QPointF(axisX - 5, mid + 5), QPointF(axisX + 6, mid));
+    }
+    p.setFont(Tamanho(fonte, 8));
+    for (const Marcacao &m : g.anos) {
+        p.setPen(QPen(QColor(0xDD, 0xDD, 0xDD), 1, Qt::DotLine));
+        p.drawLine(g.eixo, m.y, g.largura, m.y);
+        p.setPen(axis);
+        p.drawLine(axisX - 5, m.y, axisX + 1, m.y);
+        p.setPen(Texto);
+        p.drawText(QRect(0, m.y - 9, axisX - 7, 18), Qt::AlignRight | Qt::AlignVCenter, TextoDoAno(m.ano));
+    }
+
+    // Entries: the bar of their years, then the label beside it.
+    p.setFont(fonte);
+    for (const Marca &m : g.marcas) {
+        const Cores &c = CoresDaFaixa(m.faixa);
+        p.setPen(Qt::NoPen);
+        p.setBrush(c.escura);
+        if (m.barra.height() <= Trilha && m.barra.width() == Trilha)
+            p.drawEllipse(m.barra);
+        else
+            p.drawRoundedRect(m.barra, 2, 2);
+        if (m.continua) {
+            // Runs on into the next period: the bar ends in an arrow.
+            QPainterPath arrow;
+            const int cx = m.barra.center().x() + 1, by = m.barra.bottom() + 1;
+            arrow.moveTo(cx - 4, by - 2);
+            arrow.lineTo(cx + 4, by - 2);
+            arrow.lineTo(cx, by + 4);
+            arrow.closeSubpath();
+            p.drawPath(arrow);
+        }
+        const int mid = m.rotulo.top() + m.rotulo.height() / 2;
+        if (m.deslocado) {
+            // The label sits below its year: a thin line joins it to its bar.
+            p.setPen(QPen(c.escura, 1));
+            p.drawLine(QPoint(m.barra.right() + 1, m.barra.top() + 2), QPoint(m.rotulo.left(), qMin(mid, m.rotulo.top() + 7)));
+        }
+        p.setBrush(c.clara);
+        p.setPen(m.palavra.isEmpty() ? QPen(Qt::NoPen) : QPen(c.escura, 1));
+        p.drawRoundedRect(QRectF(m.rotulo).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        p.setPen(Texto);
+        p.drawText(m.rotulo.adjusted(FolgaX, FolgaY, -FolgaX + 1, -FolgaY), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                   m.texto);
+    }
+    p.end();
+    return image;
+}
+
+} // namespace Cronologia
