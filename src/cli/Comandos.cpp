@@ -9,6 +9,8 @@
 #include "search/Selecao.h"
 #include "scripture/BookTable.h"
 #include "scripture/FrmBib.h"
+#include "scripture/Passagem.h"
+#include "study/Dicionario.h"
 #include "shell/StyledText.h"
 
 #include <QFile>
@@ -34,6 +36,12 @@ const char *const kAjuda =
     "  busca TEXTO --testamento VT|NT [--palavra-inteira] [--maiusculas]\n"
     "                    os capítulos que a busca rápida mostra, um por linha, e a mensagem final\n"
     "  rtf ARQUIVO       mostra o texto simples de um arquivo RTF (anotações, arquivos do editor)\n"
+    "  referencia REF    a referência curta normalizada e a sua passagem (ex.: Gn.1:1, Mt.5:3-5, Sl.23)\n"
+    "  passagem LISTA    o bloco de uma passagem das listas temáticas (ex.: SALMOS,23,1,X,23,6,V)\n"
+    "  versiculo \"LIVRO CAP:VERS\"\n"
+    "                    a referência convertida e o texto do versículo (ex.: \"Salmos 125:1\")\n"
+    "  dicionario PALAVRA | --lista\n"
+    "                    a palavra que o dicionário seleciona e o seu verbete, ou a lista de palavras\n"
     "  --help            mostra esta ajuda\n"
     "\n"
     "Opções:\n"
@@ -277,6 +285,95 @@ int rtf(const QStringList &args, QTextStream &out, QTextStream &err)
     return 0;
 }
 
+int semPassagem(const QString &ref, QTextStream &err)
+{
+    err << "Referência não encontrada: " << ref << '\n';
+    return 1;
+}
+
+QString comFimDeLinha(QString text)
+{
+    text = paraTerminal(text);
+    if (!text.endsWith(u'\n'))
+        text += u'\n';
+    return text;
+}
+
+int referencia(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    if (args.isEmpty()) {
+        err << "Uso: sarvinel-cli referencia REF\n";
+        return 2;
+    }
+    if (const auto status = carregaTextos(err))
+        return *status;
+    QString ref = args.join(u' ');
+    const QString passage = Passagem::TextoDaReferencia(ref);
+    if (passage.isEmpty())
+        return semPassagem(args.join(u' '), err);
+    out << ref << '\n' << comFimDeLinha(passage);
+    return 0;
+}
+
+int passagem(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    if (args.size() != 1) {
+        err << "Uso: sarvinel-cli passagem LIVRO,CAP,VERS,LIVRO|X,CAP,VERS,V|N\n";
+        return 2;
+    }
+    if (const auto status = carregaTextos(err))
+        return *status;
+    const Passagem::Bloco b = Passagem::ExtraiPassagem(args.first());
+    if (b.texto.isEmpty())
+        return semPassagem(args.first(), err);
+    out << comFimDeLinha(b.texto);
+    return 0;
+}
+
+int versiculo(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    if (args.isEmpty()) {
+        err << "Uso: sarvinel-cli versiculo \"LIVRO CAP:VERS\"\n";
+        return 2;
+    }
+    if (const auto status = carregaTextos(err))
+        return *status;
+    const QString ref = args.join(u' ');
+    const QString converted = Passagem::ConverteReferencia(ref);
+    const QString text = converted.isEmpty() ? QString() : Passagem::TextoDoVersiculo(converted);
+    if (text.trimmed().isEmpty())
+        return semPassagem(ref, err);
+    out << converted << '\n' << comFimDeLinha(text);
+    return 0;
+}
+
+int dicionario(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    if (args.isEmpty()) {
+        err << "Uso: sarvinel-cli dicionario PALAVRA | --lista\n";
+        return 2;
+    }
+    const QStringList list = Dicionario::Lista();
+    if (args.first() == QLatin1String("--lista")) {
+        for (const QString &word : list)
+            out << word << '\n';
+        return list.isEmpty() ? 1 : 0;
+    }
+    // The word the dictionary window would select for what was typed.
+    const QString typed = args.join(u' ');
+    const int row = Dicionario::SearchListBox(list, typed, -1);
+    if (row < 0) {
+        err << "Palavra não encontrada no dicionário: " << typed << '\n';
+        return 1;
+    }
+    const QString word = list[row];
+    QString entry = Dicionario::Verbete(word);
+    if (entry.isNull())
+        entry = word + QStringLiteral(",\r\n\r\n") + Dicionario::TextoCurto(word);
+    out << word << '\n' << comFimDeLinha(entry);
+    return 0;
+}
+
 } // namespace
 
 int ExecutaComando(const QStringList &argsIn, QTextStream &out, QTextStream &err)
@@ -303,6 +400,14 @@ int ExecutaComando(const QStringList &argsIn, QTextStream &out, QTextStream &err
         return pagina(args, out, err);
     if (comando == QLatin1String("rtf"))
         return rtf(args, out, err);
+    if (comando == QLatin1String("referencia"))
+        return referencia(args, out, err);
+    if (comando == QLatin1String("passagem"))
+        return passagem(args, out, err);
+    if (comando == QLatin1String("versiculo"))
+        return versiculo(args, out, err);
+    if (comando == QLatin1String("dicionario"))
+        return dicionario(args, out, err);
     err << "Comando desconhecido: " << comando << "\n\n" << kAjuda;
     return 2;
 }

@@ -183,6 +183,7 @@ QString ExpandeReferencia(const QString &ref)
 
 QString TextoDaReferencia(QString &ref)
 {
+    ref = ref.trimmed();
     if (ref.endsWith(u'.'))
         ref.chop(1);
     ref = ref.trimmed();

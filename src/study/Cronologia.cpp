@@ -36,10 +36,11 @@ const Cores &CoresDaFaixa(int faixa)
 
 const QColor Texto(0x1B, 0x1B, 0x1B);
 
-// Column widths follow the length of what each column says.
+// The width left over once every column holds its longest word goes to the columns in these
+// shares, following how long their labels tend to be.
 constexpr double Pesos[NumFaixas] = {1.3, 1.0, 0.9, 0.85, 1.05, 0.9};
 
-constexpr int Eixo = 58;       // the year axis
+constexpr int Eixo = 66;       // the year axis
 constexpr int Intervalo = 2;   // between two labels of a column
 constexpr int Trilha = 6;      // one bar of a column, with its gap
 constexpr int FolgaX = 3;      // text inside a label
@@ -219,23 +220,6 @@ Grafico Dispoe(const Dados &dados, const QFont &fonte)
 
     // Title, then the lane headings.
     g.titulo = QRect(0, 0, Largura, 58);
-    double total = 0;
-    for (double w : Pesos)
-        total += w;
-    QVector<int> lefts{Eixo};
-    double sum = 0;
-    for (int i = 0; i < NumFaixas; ++i) {
-        sum += Pesos[i];
-        lefts.append(Eixo + int(std::lround((Largura - Eixo) * sum / total)));
-    }
-    int headHeight = 0;
-    for (int i = 0; i < NumFaixas; ++i) {
-        const QRect r = head.boundingRect(QRect(0, 0, lefts[i + 1] - lefts[i] - 6, 1000), Qt::TextWordWrap | Qt::AlignCenter,
-                                          TituloDaFaixa(i));
-        headHeight = qMax(headHeight, r.height() + 10);
-    }
-    g.cabecalho = QRect(0, g.titulo.bottom() + 1, Largura, headHeight);
-
     // Bars that share years in a column stand side by side: each column gets as many tracks
     // as it ever needs, and its labels start right of them.
     int tracks[NumFaixas];
@@ -259,6 +243,41 @@ Grafico Dispoe(const Dados &dados, const QFont &fonte)
             }
         }
     }
+    // Each column at least as wide as its bars and its longest word (a label never breaks
+    // inside a word), the rest shared out.
+    double minimum[NumFaixas];
+    double spare = Largura - Eixo;
+    for (int i = 0; i < NumFaixas; ++i) {
+        int word = 0;
+        for (const QString &w : TituloDaFaixa(i).split(u' '))
+            word = qMax(word, head.horizontalAdvance(w) + 8);
+        for (const Periodo &p : dados.periodos) {
+            for (const Entrada &e : p.entradas) {
+                if (e.faixa != i)
+                    continue;
+                for (const QString &w : e.texto.split(u' '))
+                    word = qMax(word, fm.horizontalAdvance(w) + 1 + 2 * FolgaX + 4 + tracks[i] * Trilha + 2 + 3);
+            }
+        }
+        minimum[i] = word;
+        spare -= word;
+    }
+    double total = 0;
+    for (double w : Pesos)
+        total += w;
+    QVector<int> lefts{Eixo};
+    double x = Eixo;
+    for (int i = 0; i < NumFaixas; ++i) {
+        x += minimum[i] + qMax(0.0, spare) * Pesos[i] / total;
+        lefts.append(i == NumFaixas - 1 ? Largura : int(std::lround(x)));
+    }
+    int headHeight = 0;
+    for (int i = 0; i < NumFaixas; ++i) {
+        const QRect r = head.boundingRect(QRect(0, 0, lefts[i + 1] - lefts[i] - 6, 1000), Qt::TextWordWrap | Qt::AlignCenter,
+                                          TituloDaFaixa(i));
+        headHeight = qMax(headHeight, r.height() + 10);
+    }
+    g.cabecalho = QRect(0, g.titulo.bottom() + 1, Largura, headHeight);
     int labelLeft[NumFaixas], labelWidth[NumFaixas];
     for (int i = 0; i < NumFaixas; ++i) {
         g.colunas.append(QRect(lefts[i], g.cabecalho.top(), lefts[i + 1] - lefts[i], 0));
@@ -360,8 +379,9 @@ Grafico Dispoe(const Dados &dados, const QFont &fonte)
                 const int a = esc.Y(Continuo(e.inicio));
                 const int b = esc.Y(qMin(Continuo(e.fim), t1));
                 m.continua = Continuo(e.fim) > t1;
+                // One pixel short, so that one reign visibly ends where the next begins.
                 if (b - a > 4)
-                    m.barra = QRect(m.barra.left() + 1, a, Trilha - 2, b - a);
+                    m.barra = QRect(m.barra.left() + 1, a, Trilha - 2, b - a - 1);
             }
             // Ticks: the period's first year, then rounder years first, none crowding another.
             QVector<QPair<int, int>> candidates; // (rank, year)
@@ -375,6 +395,8 @@ Grafico Dispoe(const Dados &dados, const QFont &fonte)
                     if (year % steps[r] == 0)
                         rank = r + 1;
                 }
+                if (rank == 6 && t1 - t0 > 60)
+                    rank = 7; // every five years only in a short period
                 if (year == p.inicio)
                     rank = 0;
                 else if (year == 1)

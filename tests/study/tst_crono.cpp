@@ -1,6 +1,7 @@
 // Sarvinel tests — the chronological chart: its data, its layout and the window that scrolls it.
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -121,9 +122,13 @@ private Q_SLOTS:
         for (const Cronologia::Periodo &p : d.periodos)
             entries += p.entradas.size();
         QCOMPARE(g.marcas.size(), entries);
+        const QFontMetrics fm(Cronologia::FonteDosRotulos());
         for (int i = 0; i < g.marcas.size(); ++i) {
             const Cronologia::Marca &a = g.marcas[i];
             QVERIFY2(chart.contains(a.rotulo) && g.colunas[a.faixa].contains(a.rotulo), qPrintable(a.texto));
+            // The wrapped text fits its box: no word runs out of its label.
+            const QRect text = fm.boundingRect(QRect(0, 0, a.rotulo.width() - 6, 1000), Qt::TextWordWrap, a.texto);
+            QVERIFY2(text.width() <= a.rotulo.width() - 6 && text.height() <= a.rotulo.height(), qPrintable(a.texto));
             QVERIFY2(g.periodos[a.periodo].corpo.contains(a.rotulo), qPrintable(a.texto));
             // The bar starts at its year (a dot is centred on it), the label beside it or below.
             QVERIFY2(a.barra.top() == a.y || qAbs(a.barra.center().y() - a.y) <= 1, qPrintable(a.texto));

@@ -4,14 +4,19 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/Globais.h"
 #include "common/PastaPrograma.h"
+#include "shell/windows/Principal.h"
 #include "shell/windows/ServicosTexto.h"
 #include "study/windows/Form2.h"
 #include "support/TestSupport.h"
@@ -117,7 +122,6 @@ private Q_SLOTS:
         QCOMPARE(w.Label3->text(), QStringLiteral("Rio Nilo"));
         QVERIFY(w.Image1->Imagem().isNull());
         QVERIFY(w.Image1->size().isEmpty());
-        QVERIFY(w.Image1->grab().isNull() || w.Image1->size().isEmpty());
     }
 
     // The picture follows the pointer only when larger than the viewport, with the drag pointer;
@@ -215,6 +219,34 @@ private Q_SLOTS:
         w.List1->setFocus();
         QTest::keyClick(w.List1, Qt::Key(key));
         QVERIFY(!w.isVisible());
+    }
+
+    // Once the start-up layout stands, a viewer wider than the toolbar strip takes its width,
+    // centred in the frame; before that it keeps its size.
+    void opensNoWiderThanTheToolbarStrip_data()
+    {
+        QTest::addColumn<bool>("started");
+        QTest::newRow("after the start-up layout") << true;
+        QTest::newRow("during the start-up") << false;
+    }
+    void opensNoWiderThanTheToolbarStrip()
+    {
+        QFETCH(bool, started);
+        Globais::JanelasIniciadas = started;
+        auto restore = qScopeGuard([] { Globais::JanelasIniciadas = false; });
+        QMdiArea area;
+        area.resize(1600, 900);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QMdiSubWindow *sub = area.addSubWindow(new Form2(QStringLiteral("Mapas"), QStringLiteral("mapas:1")));
+        sub->resize(1300, 700);
+        sub->show();
+        if (started) {
+            QCOMPARE(sub->width(), Principal::LarguraDaFaixa);
+            QVERIFY(qAbs(sub->x() - (area.viewport()->width() - sub->width()) / 2) <= 1);
+        } else {
+            QCOMPARE(sub->width(), 1300);
+        }
     }
 
     // "Imprimir" puts the picture in the middle of the page: reduced with its proportions to fit
