@@ -39,18 +39,15 @@
 #include "shell/windows/Principal.h"
 #include "shell/windows/RichTextPane.h"
 #include "support/Modais.h"
+#include "support/PontoNoTexto.h"
 #include "support/TestSupport.h"
 #include "support/TextoCompleto.h"
 
 namespace {
 
-// The centre of a character of the reading pane, in viewport coordinates.
 QPoint pontoDe(RichTextPane *pane, qsizetype pos)
 {
-    QTextCursor c(pane->document());
-    c.setPosition(int(pane->ParaDocumento(pos)));
-    const QRect r = pane->cursorRect(c);
-    return QPoint(r.left() + 3, r.center().y());
+    return TestSupport::PontoDoCaractere(pane, pos);
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "shell/windows/RichTextPane.h"
 #include "shell/windows/XP_ProgressBar.h"
 #include "support/Contraste.h"
+#include "support/PontoNoTexto.h"
 #include "support/TestSupport.h"
 #include "support/TextoCompleto.h"
 
@@ -290,10 +291,7 @@ private Q_SLOTS:
         QTest::mouseClick(w->Image4, Qt::LeftButton);
         const QString text = w->RichTextBox1->Text();
         const qsizetype at = text.indexOf(QStringLiteral("MARCOS")) + 2;
-        QTextCursor c(w->RichTextBox1->document());
-        c.setPosition(int(w->RichTextBox1->ParaDocumento(at)));
-        const QRect r = w->RichTextBox1->cursorRect(c);
-        const QPoint point(r.left() + 3, r.center().y());
+        const QPoint point = TestSupport::PontoDoCaractere(w->RichTextBox1, at);
         QTest::mouseMove(w->RichTextBox1->viewport(), point);
         QCOMPARE(w->RichTextBox1->viewport()->cursor().shape(), Qt::BitmapCursor);
         QTest::mouseClick(w->RichTextBox1->viewport(), Qt::LeftButton, {}, point);
