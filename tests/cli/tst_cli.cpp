@@ -64,6 +64,60 @@ private Q_SLOTS:
         QCOMPARE(r.out, expected);
     }
 
+    // References, passages, verses and the dictionary, as the study windows read them.
+    void estudo_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("referencia") << QStringList{"referencia", "gn.1:2."} << 0
+                                    << "gn.1:2\nGênesis 1:2\n\n2 E a terra.\n" << "";
+        QTest::newRow("referencia, two verses") << QStringList{"referencia", "Gn.1:1e2"} << 0
+                                                << "Gn.1:1/2\nGênesis 1:1/2\n1 No princípio.\n2 E a terra.\n" << "";
+        QTest::newRow("referencia, none") << QStringList{"referencia", "Xy.1:1"} << 1 << ""
+                                          << "Referência não encontrada: Xy.1:1\n";
+        QTest::newRow("passagem") << QStringList{"passagem", "GÊNESIS,1,1,X,1,2,V"} << 0
+                                  << "GÊNESIS 1\n\n1 No princípio.\n\n2 E a terra.\n" << "";
+        QTest::newRow("passagem, six fields") << QStringList{"passagem", "GÊNESIS,1,1,X,1,2"} << 1 << ""
+                                              << "Referência não encontrada: GÊNESIS,1,1,X,1,2\n";
+        QTest::newRow("versiculo") << QStringList{"versiculo", "Apocalipse 22:1"} << 0
+                                   << "Apocalipse,22,1,n\nVem, Senhor.\n" << "";
+        QTest::newRow("versiculo, two words") << QStringList{"versiculo", "I", "Samuel", "3:1"} << 0
+                                              << "I Samuel,3,1,v\nE o jovem Samuel.\n" << "";
+        QTest::newRow("versiculo, none") << QStringList{"versiculo", "Salmos 1:1"} << 1 << ""
+                                         << "Referência não encontrada: Salmos 1:1\n";
+        QTest::newRow("dicionario") << QStringList{"dicionario", "ab"} << 0 << "Abel\nFilho de Adão.\n" << "";
+        QTest::newRow("dicionario, short text only") << QStringList{"dicionario", "ADÃO"} << 0
+                                                     << "Adão\nAdão,\n\nO primeiro.\n" << "";
+        QTest::newRow("dicionario --lista") << QStringList{"dicionario", "--lista"} << 0 << "Abel\nAdão\n" << "";
+        QTest::newRow("dicionario, none") << QStringList{"dicionario", "Caim"} << 1 << ""
+                                          << "Palavra não encontrada no dicionário: Caim\n";
+    }
+    void estudo()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        auto scramble = [](const QString &text) {
+            QByteArray bytes = Cp1252::encode(text);
+            for (char &c : bytes)
+                c = char((uchar(c) + 7) > 255 ? uchar(c) + 7 - 255 : uchar(c) + 7);
+            return bytes;
+        };
+        TestSupport::writeFile(m_dir.path() + QStringLiteral("/nomes2.dat"),
+                               "[palav]=\r\nAbel=" + scramble(QStringLiteral("Filho de Adão.")) + "\r\n" + Cp1252::encode(QStringLiteral("Adão=")) +
+                                   scramble(QStringLiteral("O primeiro.")) + "\r\n");
+        TestSupport::writeFile(m_dir.path() + QStringLiteral("/nomes.dat"),
+                               scramble(QStringLiteral(">Abel")) + "\r\n" + scramble(QStringLiteral("Filho de Adão.")) +
+                                   "\r\n" + scramble(QStringLiteral(">Adão")) + "\r\n" + scramble(QStringLiteral("Sem fim.")) + "\r\n");
+        const Result r = run(QStringList{"--pasta", m_dir.path()} + args);
+        QCOMPARE(r.err, err);
+        QCOMPARE(r.out, out);
+        QCOMPARE(r.status, status);
+    }
+
     void errors_data()
     {
         QTest::addColumn<QStringList>("args");

@@ -57,6 +57,19 @@ QPoint passaSobre(RichTextPane *pane, const QString &text, qsizetype offset = 1,
     return p;
 }
 
+// A frame with the program's tools, shown and emptied of its start-up windows.
+std::unique_ptr<Principal> frameComFerramentas()
+{
+    auto frame = std::make_unique<Principal>();
+    RegistraFerramentas(*frame);
+    frame->resize(1200, 800);
+    frame->show();
+    if (!QTest::qWaitForWindowExposed(frame.get()))
+        return nullptr;
+    frame->MdiArea()->closeAllSubWindows();
+    return frame;
+}
+
 } // namespace
 
 class TestJanelasEstudo : public QObject
@@ -190,12 +203,9 @@ private Q_SLOTS:
     // it the whole chapter opens in a new reader; a dictionary word opens in the same window.
     void referenceInAnEntryOpensThePassage()
     {
-        Principal frame;
-        RegistraFerramentas(frame);
-        frame.resize(1200, 800);
-        frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
-        frame.MdiArea()->closeAllSubWindows();
+        const auto f = frameComFerramentas();
+        QVERIFY(f);
+        Principal &frame = *f;
         auto *dic = new FrmDic;
         dic->Text1->setText(QStringLiteral("Abel"));
         QMdiSubWindow *sub = frame.AbreJanela(dic, 4);
@@ -267,12 +277,9 @@ private Q_SLOTS:
     // a verse reads as a reference yet opens the dictionary.
     void readerLooksUp()
     {
-        Principal frame;
-        RegistraFerramentas(frame);
-        frame.resize(1200, 800);
-        frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
-        frame.MdiArea()->closeAllSubWindows();
+        const auto f = frameComFerramentas();
+        QVERIFY(f);
+        Principal &frame = *f;
         Radudo *reader = Radudo::AbreCapitulo(&frame, 18, 31);
         QVERIFY(reader);
         frame.MdiArea()->activeSubWindow()->resize(900, 650);

@@ -113,13 +113,8 @@ FrmSelecionar::FrmSelecionar(QWidget *parent) : QWidget(parent)
                    {2, u"Imprimir", "document-print", u"P"},
                    {3, u"Copiar para memória", "edit-copy", u"C"}};
     for (const auto &b : buttons) {
-        auto *button = new QToolButton(toolbar);
-        button->setObjectName(QStringLiteral("Image1_%1").arg(b.index));
-        button->setToolTip(QString::fromUtf16(b.tip));
-        button->setAutoRaise(true);
-        button->setIconSize(QSize(26, 26));
-        button->setIcon(Figuras::Icone(QLatin1String(b.icon), QString::fromUtf16(b.glyph)));
-        button->setCursor(Figuras::PonteiroMao());
+        auto *button = Figuras::BotaoDaJanela(toolbar, b.index, QString::fromUtf16(b.tip), QLatin1String(b.icon),
+                                              QString::fromUtf16(b.glyph), 26);
         Image1[b.index] = button;
         tools->addWidget(button);
     }

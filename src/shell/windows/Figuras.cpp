@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolButton>
 
 namespace Figuras {
 
@@ -92,6 +93,20 @@ QPixmap MarcaTexto()
 QCursor PonteiroMarcaTexto()
 {
     return QCursor(MarcaTexto(), 6, 26);
+}
+
+QToolButton *BotaoDaJanela(QWidget *parent, int index, const QString &tip, const QString &themeName,
+                           const QString &glyph, int iconSize)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QStringLiteral("Image1_%1").arg(index));
+    if (!tip.isEmpty())
+        button->setToolTip(tip);
+    button->setAutoRaise(true);
+    button->setIconSize(QSize(iconSize, iconSize));
+    button->setIcon(Icone(themeName, glyph));
+    button->setCursor(PonteiroMao());
+    return button;
 }
 
 } // namespace Figuras

@@ -5,6 +5,9 @@
 #include <QIcon>
 #include <QPixmap>
 
+class QToolButton;
+class QWidget;
+
 namespace Figuras {
 
 // An icon of the desktop's theme (Adwaita when the desktop names none); where the theme lacks
@@ -19,5 +22,10 @@ QCursor PonteiroMao();
 // The highlighter pen of the highlight mode.
 QPixmap MarcaTexto();
 QCursor PonteiroMarcaTexto();
+
+// A toolbar picture button of a tool window: its face, its tip (none when empty), the hand
+// over it, raised only under the pointer; named "Image1_" + \a index.
+QToolButton *BotaoDaJanela(QWidget *parent, int index, const QString &tip, const QString &themeName,
+                           const QString &glyph, int iconSize = 28);
 
 } // namespace Figuras

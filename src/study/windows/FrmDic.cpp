@@ -39,12 +39,8 @@ FrmDic::FrmDic(QWidget *parent) : QWidget(parent)
     } faces[5] = {{"edit-find-replace", u"S"}, {"edit-find", u"B"}, {"document-export", u"W"},
                   {"document-print", u"I"}, {"edit-copy", u"C"}};
     for (int i = 0; i < 5; ++i) {
-        Image1[i] = new QToolButton(toolbar);
-        Image1[i]->setObjectName(QStringLiteral("Image1_%1").arg(i));
-        Image1[i]->setAutoRaise(true);
-        Image1[i]->setIconSize(QSize(28, 28));
-        Image1[i]->setIcon(Figuras::Icone(QLatin1String(faces[i].theme), QString::fromUtf16(faces[i].glyph)));
-        Image1[i]->setCursor(Figuras::PonteiroMao());
+        Image1[i] = Figuras::BotaoDaJanela(toolbar, i, QString(), QLatin1String(faces[i].theme),
+                                           QString::fromUtf16(faces[i].glyph));
         strip->addWidget(Image1[i]);
     }
     Command2 = new QPushButton(QStringLiteral("Compilar Nomes"), toolbar);

@@ -3,6 +3,8 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -31,13 +33,8 @@ FrmMedidas::FrmMedidas(QWidget *parent) : QWidget(parent)
                    {2, u"Imprimir", "document-print", u"I"},
                    {3, u"Copiar para memória", "edit-copy", u"C"}};
     for (const auto &b : buttons) {
-        auto *button = new QToolButton(toolbar);
-        button->setObjectName(QStringLiteral("Image1_%1").arg(b.index));
-        button->setToolTip(QString::fromUtf16(b.tip));
-        button->setAutoRaise(true);
-        button->setIconSize(QSize(28, 28));
-        button->setIcon(Figuras::Icone(QLatin1String(b.theme), QString::fromUtf16(b.glyph)));
-        button->setCursor(Figuras::PonteiroMao());
+        auto *button = Figuras::BotaoDaJanela(toolbar, b.index, QString::fromUtf16(b.tip), QLatin1String(b.theme),
+                                              QString::fromUtf16(b.glyph));
         strip->addWidget(button);
         Image1[b.index] = button;
     }
@@ -59,6 +56,17 @@ FrmMedidas::FrmMedidas(QWidget *parent) : QWidget(parent)
     connect(Image1[2], &QToolButton::clicked, this, [this] { ImprimirTexto(this, RichTextBox1); });
     connect(Image1[3], &QToolButton::clicked, this, [this] { CopiarParaMemoria(this, RichTextBox1); });
     connect(Image1[4], &QToolButton::clicked, this, [this] { AbrirNoEditor(this, RichTextBox1); });
+}
+
+void FrmMedidas::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    // Once: centred across the frame, as wide as the table.
+    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (m_centrada || !sub || !sub->mdiArea())
+        return;
+    m_centrada = true;
+    sub->move(qMax(0, (sub->mdiArea()->viewport()->width() - sub->width()) / 2), sub->y());
 }
 
 void FrmMedidas::keyPressEvent(QKeyEvent *e)
