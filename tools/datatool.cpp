@@ -11,6 +11,7 @@
 #include "common/Cp1252.h"
 #include "reader/Compilador.h"
 #include "study/Dicionario.h"
+#include "topics/Temas.h"
 
 namespace {
 
@@ -96,5 +97,7 @@ int main(int argc, char *argv[])
         return Dicionario::CompilaNomes2(args[1], args[2], &error) ? 0 : falha(error);
     if (args.size() == 3 && args[0] == QLatin1String("decompila-nomes"))
         return Dicionario::DecompilaNomes(args[1], args[2], &error) ? 0 : falha(error);
-    return falha(QStringLiteral("uso: sarvinel-datatool texto|livros|titulos|nomes|nomes2|decompila-nomes ENTRADA SAIDA"));
+    if (args.size() == 3 && args[0] == QLatin1String("temas"))
+        return Topicos::CompilaTemas(args[1], args[2], &error) ? 0 : falha(error);
+    return falha(QStringLiteral("uso: sarvinel-datatool texto|livros|titulos|nomes|nomes2|decompila-nomes|temas ENTRADA SAIDA"));
 }

@@ -15,6 +15,7 @@
 #include "study/windows/FrmCrono.h"
 #include "study/windows/FrmDic.h"
 #include "study/windows/FrmMedidas.h"
+#include "topics/windows/Temas.h"
 
 void RegistraFerramentas(Principal &principal)
 {
@@ -27,6 +28,14 @@ void RegistraFerramentas(Principal &principal)
     principal.RegistraJanela(6, [] { return new Form2(QStringLiteral("Fotos"), QStringLiteral("fotos:1")); });
     principal.RegistraJanela(13, [] { return new FrmMedidas; });
     principal.RegistraJanela(16, [] { return new FrmCrono; });
+    principal.RegistraJanela(12, [] { return new Temas; });
+    // The "Temas" submenu and the first start open a collection at its first topic.
+    for (int i = 0; i < 5; ++i)
+        principal.RegistraAcao(QStringLiteral("temas:%1").arg(i), [&principal, i] {
+            auto *w = new Temas;
+            principal.AbreJanela(w, 12);
+            w->MostraColecao(i);
+        });
     // The "Mapas" and "Fotos" menus open the viewer at their entry.
     for (int i = 1; i <= 10; ++i)
         principal.RegistraAcao(QStringLiteral("mapas:%1").arg(i), [&principal, i] {

@@ -11,6 +11,8 @@
 #include "scripture/FrmBib.h"
 #include "scripture/Passagem.h"
 #include "study/Dicionario.h"
+#include "topics/Leitura.h"
+#include "topics/Temas.h"
 #include "shell/StyledText.h"
 
 #include <QFile>
@@ -40,6 +42,8 @@ const char *const kAjuda =
     "  passagem LISTA    o bloco de uma passagem das listas temáticas (ex.: SALMOS,23,1,X,23,6,V)\n"
     "  versiculo \"LIVRO CAP:VERS\"\n"
     "                    a referência convertida e o texto do versículo (ex.: \"Salmos 125:1\")\n"
+    "  tema \"TÍTULO\"     a leitura de um tema (ex.: \"A Criação\")\n"
+    "  conferir          confere todas as referências das leituras temáticas\n"
     "  dicionario PALAVRA | --lista\n"
     "                    a palavra que o dicionário seleciona e o seu verbete, ou a lista de palavras\n"
     "  --help            mostra esta ajuda\n"
@@ -374,6 +378,51 @@ int dicionario(const QStringList &args, QTextStream &out, QTextStream &err)
     return 0;
 }
 
+int tema(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    if (args.isEmpty()) {
+        err << "Uso: sarvinel-cli tema \"TÍTULO\"\n";
+        return 2;
+    }
+    const QString title = args.join(u' ');
+    if (!Topicos::TodosOsTitulos().contains(title)) {
+        err << "Tema não encontrado: " << title << '\n';
+        return 1;
+    }
+    if (const auto status = carregaTextos(err))
+        return *status;
+    out << comFimDeLinha(Topicos::Leitura(title, Topicos::Arquivo()).Text());
+    return 0;
+}
+
+int conferir(const QStringList &, QTextStream &out, QTextStream &err)
+{
+    if (const auto status = carregaTextos(err))
+        return *status;
+    int total = 0, failed = 0;
+    auto falhou = [&](const QString &origin, const QString &ref, const QString &why) {
+        ++failed;
+        out << origin << " | " << ref << " | " << why << '\n';
+    };
+    for (const QString &title : Topicos::TodosOsTitulos()) {
+        const QStringList refs = Topicos::Referencias(title, Topicos::Arquivo());
+        if (refs.first().isEmpty()) {
+            ++total;
+            falhou(QStringLiteral("Temas: ") + title, QString(), QStringLiteral("sem referência"));
+        }
+        for (int n = 0; n < refs.size(); ++n) {
+            if (refs[n].isEmpty())
+                continue;
+            ++total;
+            const QString why = Leitura::Confere(refs[n]);
+            if (!why.isEmpty())
+                falhou(QStringLiteral("Temas: %1, %2").arg(title).arg(n + 1), refs[n], why);
+        }
+    }
+    out << "Referências conferidas: " << total << "; com falha: " << failed << '\n';
+    return failed > 0 ? 1 : 0;
+}
+
 } // namespace
 
 int ExecutaComando(const QStringList &argsIn, QTextStream &out, QTextStream &err)
@@ -408,6 +457,10 @@ int ExecutaComando(const QStringList &argsIn, QTextStream &out, QTextStream &err
         return versiculo(args, out, err);
     if (comando == QLatin1String("dicionario"))
         return dicionario(args, out, err);
+    if (comando == QLatin1String("tema"))
+        return tema(args, out, err);
+    if (comando == QLatin1String("conferir"))
+        return conferir(args, out, err);
     err << "Comando desconhecido: " << comando << "\n\n" << kAjuda;
     return 2;
 }

@@ -670,6 +670,10 @@ void Radudo::acaoDaBarra(int index)
     case 4:
         PaginaAleatoria();
         break;
+    case 5: // the promise box, through the frame that holds it
+        if (Principal *frame = Principal::Instancia())
+            frame->AbreFerramenta(14);
+        break;
     case 6:
         Copiar();
         break;
@@ -685,7 +689,7 @@ void Radudo::acaoDaBarra(int index)
     case 11:
         MudaFonte(+1);
         break;
-    default: // the promise box and the audio Bible open here once they exist
+    default: // the audio Bible opens here once it exists
         break;
     }
 }

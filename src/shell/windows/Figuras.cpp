@@ -6,6 +6,9 @@
 #include <QPainterPath>
 #include <QToolButton>
 
+#include "common/Globais.h"
+#include "shell/PPP.h"
+
 namespace Figuras {
 
 void EscolheTemaDeIcones()
@@ -107,6 +110,17 @@ QToolButton *BotaoDaJanela(QWidget *parent, int index, const QString &tip, const
     button->setIcon(Icone(themeName, glyph));
     button->setCursor(PonteiroMao());
     return button;
+}
+
+void AjustaADensidade(QWidget *control)
+{
+    if (!Globais::EscalaAtiva || !control)
+        return;
+    PPP::Controle c;
+    // Its laid-out size, or the size it asks for before any layout placed it.
+    const QSize size = control->testAttribute(Qt::WA_Resized) ? control->size() : control->sizeHint();
+    c.geometria = QRectF(QPointF(), QSizeF(size));
+    control->setFixedSize(PPP::Ajusta(c, Globais::EscalaX, Globais::EscalaY).geometria.size().toSize());
 }
 
 } // namespace Figuras

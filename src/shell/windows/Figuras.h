@@ -28,4 +28,8 @@ QCursor PonteiroMarcaTexto();
 QToolButton *BotaoDaJanela(QWidget *parent, int index, const QString &tip, const QString &themeName,
                            const QString &glyph, int iconSize = 28);
 
+// Under the screen-density adjustment, a picture control takes its scaled size; otherwise
+// nothing changes.
+void AjustaADensidade(QWidget *control);
+
 } // namespace Figuras

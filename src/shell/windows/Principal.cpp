@@ -604,13 +604,8 @@ void Principal::Load()
     Inicio::LeTamanhosDeFonte();
     for (int i = 1; i <= 14; ++i)
         Img[i]->setCursor(Figuras::PonteiroMao());
-    if (Globais::EscalaAtiva) {
-        for (int i = 1; i <= BarraDeFerramentas::NumBotoes; ++i) {
-            PPP::Controle c;
-            c.geometria = QRectF(QPointF(), QSizeF(Img[i]->size()));
-            Img[i]->setFixedSize(PPP::Ajusta(c, Globais::EscalaX, Globais::EscalaY).geometria.size().toSize());
-        }
-    }
+    for (int i = 1; i <= BarraDeFerramentas::NumBotoes; ++i)
+        Figuras::AjustaADensidade(Img[i]);
 }
 
 void Principal::DefineTamanhoDaTela(const QSize &size)

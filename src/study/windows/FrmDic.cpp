@@ -42,6 +42,7 @@ FrmDic::FrmDic(QWidget *parent) : QWidget(parent)
         Image1[i] = Figuras::BotaoDaJanela(toolbar, i, QString(), QLatin1String(faces[i].theme),
                                            QString::fromUtf16(faces[i].glyph));
         strip->addWidget(Image1[i]);
+        Figuras::AjustaADensidade(Image1[i]); // the strip's height follows the pictures
     }
     Command2 = new QPushButton(QStringLiteral("Compilar Nomes"), toolbar);
     Command1 = new QPushButton(QStringLiteral("Decompilar Nomes"), toolbar);

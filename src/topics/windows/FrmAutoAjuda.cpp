@@ -1,0 +1,155 @@
+// Sarvinel — Bible readings for difficult moments.
+#include "topics/windows/FrmAutoAjuda.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QToolButton>
+
+#include "common/Aleatorio.h"
+#include "shell/windows/Figuras.h"
+#include "shell/windows/Principal.h"
+#include "shell/windows/RichTextPane.h"
+#include "shell/windows/ServicosTexto.h"
+#include "study/windows/ConsultaSobMouse.h"
+#include "topics/AutoAjuda.h"
+#include "topics/Leitura.h"
+
+namespace {
+
+// Places and sizes were designed in twips; 15 make a pixel at 96 dpi.
+constexpr int tw(int twips)
+{
+    return (twips + 7) / 15;
+}
+
+constexpr int kFaixa = tw(1290);
+constexpr int kLado = tw(3150);
+constexpr int kMargem = 300;
+
+// A strip that keeps its colour under every skin, so its caption stays legible.
+QWidget *faixa(QWidget *parent, const char *name, const QString &background)
+{
+    auto *w = new QWidget(parent);
+    w->setObjectName(QLatin1String(name));
+    w->setAttribute(Qt::WA_StyledBackground);
+    w->setStyleSheet(QStringLiteral("#%1 { background: %2; } QLabel { color: #ffffff; background: transparent; }")
+                         .arg(QLatin1String(name), background));
+    return w;
+}
+
+QFont fonte(const QString &family, double points, bool bold)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+} // namespace
+
+FrmAutoAjuda::FrmAutoAjuda(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrmAutoAjuda"));
+    setWindowTitle(AutoAjuda::Legenda());
+
+    ToolBar = faixa(this, "ToolBar", QStringLiteral("qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f4a3a, stop:1 #5f8f6a)"));
+    Label1 = new QLabel(AutoAjuda::Legenda(), ToolBar);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(fonte(QStringLiteral("Arial"), 14.25, true));
+    Combo1 = new QComboBox(ToolBar);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setFont(fonte(QStringLiteral("Verdana"), 9.75, true));
+    Picture1 = new QWidget(ToolBar);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    auto *icons = new QHBoxLayout(Picture1);
+    icons->setContentsMargins(0, 0, 0, 0);
+    icons->setSpacing(2);
+    Image4 = Figuras::BotaoDaJanela(Picture1, 4, QStringLiteral("Abrir texto no Word"),
+                                    QStringLiteral("document-export"), QStringLiteral("W"));
+    Image4->setObjectName(QStringLiteral("Image4"));
+    Image3 = Figuras::BotaoDaJanela(Picture1, 3, QStringLiteral("Imprimir"), QStringLiteral("document-print"),
+                                    QStringLiteral("I"));
+    Image3->setObjectName(QStringLiteral("Image3"));
+    icons->addWidget(Image4);
+    icons->addWidget(Image3);
+    Picture1->adjustSize();
+
+    PicLado = faixa(this, "PicLado", QStringLiteral("#dfe9e0"));
+    PicList = new QWidget(PicLado);
+    PicList->setObjectName(QStringLiteral("PicList"));
+    List1 = new QListWidget(PicList);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setFont(fonte(QStringLiteral("Arial"), 11.25, false));
+    Image2 = faixa(PicLado, "Image2", QStringLiteral("qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #9fbfa5, stop:1 #2f5a44)"));
+
+    Rich1 = new RichTextPane(this);
+    Rich1->setObjectName(QStringLiteral("Rich1"));
+    Rich1->SetLocked(true);
+    Consulta = new ConsultaSobMouse(Rich1, ConsultaSobMouse::Tipo::Palavras, this);
+
+    connect(Combo1, &QComboBox::currentIndexChanged, this, &FrmAutoAjuda::situacaoEscolhida);
+    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            MostraPassagem(row + 1);
+    });
+    connect(Image3, &QToolButton::clicked, this, [this] { ImprimirTexto(this, Rich1); });
+    connect(Image4, &QToolButton::clicked, this, [this] { AbrirNoEditor(this, Rich1); });
+
+    resize(tw(11400), 560);
+    Combo1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    Combo1->addItems(AutoAjuda::Nomes());
+    Combo1->adjustSize();
+    // A random situation and a random passage of it, each drawn anew; from no situation, so
+    // that the drawn one always fills the list, the first included.
+    Aleatorio::Semeia();
+    Combo1->setCurrentIndex(-1);
+    Combo1->setCurrentIndex(AutoAjuda::Sorteio(Aleatorio::Proximo(), Combo1->count()));
+    List1->setCurrentRow(AutoAjuda::Sorteio(Aleatorio::Proximo(), List1->count()));
+}
+
+void FrmAutoAjuda::situacaoEscolhida(int index)
+{
+    List1->clear();
+    List1->addItems(AutoAjuda::Rotulos(index));
+}
+
+void FrmAutoAjuda::MostraPassagem(int n)
+{
+    Rich1->Mostra(Leitura::Compoe(AutoAjuda::TextoDaLeitura(Combo1->currentIndex(), n), {}, kMargem));
+}
+
+void FrmAutoAjuda::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    const int w = width();
+    const int h = height();
+    ToolBar->setGeometry(0, 0, w, kFaixa);
+    Label1->setGeometry(tw(240), tw(120), qMax(0, w - tw(240)), tw(450));
+    Combo1->move(tw(240), tw(660));
+    // The icons keep 300 twips from the right edge, but never come within 180 of the list.
+    const int right = Combo1->geometry().right() + 1;
+    Picture1->move(qMax(w - tw(300) - Picture1->width(), right + tw(180)),
+                   Combo1->y() + (Combo1->height() - Picture1->height()) / 2);
+
+    PicLado->setGeometry(0, kFaixa, kLado, qMax(0, h - kFaixa));
+    const int listHeight = qMax(0, PicLado->height() - tw(180));
+    const int strip = tw(120);
+    PicList->setGeometry(tw(60), tw(120), kLado - tw(60) - strip - tw(60), qMax(0, listHeight - tw(30)));
+    // The list overlaps its frame by a pixel all round, hiding the frame's border.
+    List1->setGeometry(-tw(15), -tw(15), PicList->width() + tw(30), listHeight);
+    Image2->setGeometry(kLado - strip, 0, strip, PicLado->height());
+
+    Rich1->setGeometry(kLado, kFaixa, qMax(0, w - kLado), qMax(0, h - kFaixa));
+}
+
+void FrmAutoAjuda::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        Principal::FechaJanela(this);
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
