@@ -15,6 +15,10 @@
 #include "study/windows/FrmCrono.h"
 #include "study/windows/FrmDic.h"
 #include "study/windows/FrmMedidas.h"
+#include "topics/windows/FrmAutoAjuda.h"
+#include "topics/windows/FrmComemorativos.h"
+#include "topics/windows/FrmPromessas.h"
+#include "topics/windows/Profecias.h"
 #include "topics/windows/Temas.h"
 
 void RegistraFerramentas(Principal &principal)
@@ -29,6 +33,15 @@ void RegistraFerramentas(Principal &principal)
     principal.RegistraJanela(13, [] { return new FrmMedidas; });
     principal.RegistraJanela(16, [] { return new FrmCrono; });
     principal.RegistraJanela(12, [] { return new Temas; });
+    principal.RegistraJanela(7, [] { return new FrmAutoAjuda; });
+    principal.RegistraJanela(8, [] { return new Profecias; });
+    principal.RegistraJanela(11, [] { return new FrmComemorativos; });
+    // The promise box is modal and one only: it opens itself over the frame.
+    principal.RegistraJanela(14, [&principal]() -> QWidget * {
+        FrmPromessas::Mostra(&principal);
+        return nullptr;
+    });
+    principal.RegistraAcao(QStringLiteral("promessas"), [&principal] { FrmPromessas::Mostra(&principal); });
     // The "Temas" submenu and the first start open a collection at its first topic.
     for (int i = 0; i < 5; ++i)
         principal.RegistraAcao(QStringLiteral("temas:%1").arg(i), [&principal, i] {

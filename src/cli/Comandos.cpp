@@ -11,12 +11,17 @@
 #include "scripture/FrmBib.h"
 #include "scripture/Passagem.h"
 #include "study/Dicionario.h"
+#include "topics/AutoAjuda.h"
+#include "topics/Comemorativos.h"
 #include "topics/Leitura.h"
+#include "topics/Profecias.h"
+#include "topics/Promessas.h"
 #include "topics/Temas.h"
 #include "shell/StyledText.h"
 
 #include <QFile>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -43,6 +48,10 @@ const char *const kAjuda =
     "  versiculo \"LIVRO CAP:VERS\"\n"
     "                    a referência convertida e o texto do versículo (ex.: \"Salmos 125:1\")\n"
     "  tema \"TÍTULO\"     a leitura de um tema (ex.: \"A Criação\")\n"
+    "  profecia N        uma das 22 profecias e o seu cumprimento (1 a 22)\n"
+    "  auxilio N M       a leitura M da situação N de \"Auxílio quando você está...\" (N de 0 a 19, M de 1)\n"
+    "  dia N             a leitura de um dia comemorativo (0 a 9)\n"
+    "  promessa [N]      uma promessa da caixa de promessas (1 a 131; sorteada sem N)\n"
     "  conferir          confere todas as referências das leituras temáticas\n"
     "  dicionario PALAVRA | --lista\n"
     "                    a palavra que o dicionário seleciona e o seu verbete, ou a lista de palavras\n"
@@ -395,6 +404,70 @@ int tema(const QStringList &args, QTextStream &out, QTextStream &err)
     return 0;
 }
 
+// A whole number argument within [low, high]; false when it is not one.
+bool numeroEntre(const QString &text, int low, int high, int *value)
+{
+    bool ok = false;
+    *value = text.toInt(&ok);
+    return ok && *value >= low && *value <= high;
+}
+
+int leituraFixa(const QStringList &args, int needed, const char *usage, QTextStream &out, QTextStream &err,
+                const std::function<QString(const QStringList &)> &compose, const QString &missing)
+{
+    if (args.size() < needed) {
+        err << usage << '\n';
+        return 2;
+    }
+    if (const auto status = carregaTextos(err))
+        return *status;
+    const QString text = compose(args);
+    if (text.isEmpty()) {
+        err << missing << args.mid(0, needed).join(u' ') << '\n';
+        return 1;
+    }
+    out << comFimDeLinha(text);
+    return 0;
+}
+
+int profecia(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    return leituraFixa(args, 1, "Uso: sarvinel-cli profecia N", out, err, [](const QStringList &a) {
+        int n = 0;
+        return numeroEntre(a[0], 1, Profecia::NumLinhas, &n) ? Profecia::TextoDeExportacao(n) : QString();
+    }, QStringLiteral("Profecia inexistente: "));
+}
+
+int auxilio(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    return leituraFixa(args, 2, "Uso: sarvinel-cli auxilio N M", out, err, [](const QStringList &a) {
+        int n = 0, m = 0;
+        if (!numeroEntre(a[0], 0, int(AutoAjuda::Nomes().size()) - 1, &n) ||
+            !numeroEntre(a[1], 1, int(AutoAjuda::Rotulos(n).size()), &m))
+            return QString();
+        return AutoAjuda::TextoDaLeitura(n, m);
+    }, QStringLiteral("Leitura inexistente: "));
+}
+
+int dia(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    return leituraFixa(args, 1, "Uso: sarvinel-cli dia N", out, err, [](const QStringList &a) {
+        int n = 0;
+        return numeroEntre(a[0], 0, int(Comemorativos::Dias().size()) - 1, &n) ? Comemorativos::TextoDaLeitura(n) : QString();
+    }, QStringLiteral("Dia inexistente: "));
+}
+
+int promessa(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    const QStringList given = args.isEmpty() ? QStringList{QString::number(Promessas::Sorteia())} : args;
+    return leituraFixa(given, 1, "Uso: sarvinel-cli promessa [N]", out, err, [](const QStringList &a) {
+        int n = 0;
+        if (!numeroEntre(a[0], 1, Promessas::NumPromessas, &n))
+            return QString();
+        return Promessas::Rotulo(n) + u'\n' + Promessas::Verso(n);
+    }, QStringLiteral("Promessa inexistente: "));
+}
+
 int conferir(const QStringList &, QTextStream &out, QTextStream &err)
 {
     if (const auto status = carregaTextos(err))
@@ -418,6 +491,26 @@ int conferir(const QStringList &, QTextStream &out, QTextStream &err)
             if (!why.isEmpty())
                 falhou(QStringLiteral("Temas: %1, %2").arg(title).arg(n + 1), refs[n], why);
         }
+    }
+    // The fixed tables of the other readings.
+    QList<Referencia> fixed = Profecia::Referencias();
+    fixed << AutoAjuda::Referencias() << Comemorativos::Referencias() << Promessas::Referencias();
+    for (const Referencia &r : fixed) {
+        ++total;
+        QString why;
+        if (r.tipo == Referencia::Tipo::Passagem) {
+            why = Leitura::Confere(r.texto);
+        } else if (r.tipo == Referencia::Tipo::Curta) {
+            QString copy = r.texto;
+            if (Passagem::TextoDaReferencia(copy).isEmpty())
+                why = QStringLiteral("não encontrada no texto");
+        } else {
+            const QString converted = Passagem::ConverteReferencia(r.texto);
+            if (converted.isEmpty() || Passagem::TextoDoVersiculo(converted).trimmed().isEmpty())
+                why = QStringLiteral("versículo não encontrado");
+        }
+        if (!why.isEmpty())
+            falhou(r.origem, r.texto, why);
     }
     out << "Referências conferidas: " << total << "; com falha: " << failed << '\n';
     return failed > 0 ? 1 : 0;
@@ -461,6 +554,14 @@ int ExecutaComando(const QStringList &argsIn, QTextStream &out, QTextStream &err
         return tema(args, out, err);
     if (comando == QLatin1String("conferir"))
         return conferir(args, out, err);
+    if (comando == QLatin1String("profecia"))
+        return profecia(args, out, err);
+    if (comando == QLatin1String("auxilio"))
+        return auxilio(args, out, err);
+    if (comando == QLatin1String("dia"))
+        return dia(args, out, err);
+    if (comando == QLatin1String("promessa"))
+        return promessa(args, out, err);
     err << "Comando desconhecido: " << comando << "\n\n" << kAjuda;
     return 2;
 }

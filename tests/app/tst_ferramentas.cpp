@@ -276,6 +276,8 @@ private Q_SLOTS:
         f.MdiArea()->closeAllSubWindows();
         QStringList faults;
         for (int code = 1; code <= BarraDeFerramentas::NumBotoes; ++code) {
+            if (code == 14)
+                continue; // the promise box is modal; its own test reads it
             QWidget *w = f.AbreFerramenta(code);
             if (!w)
                 continue;

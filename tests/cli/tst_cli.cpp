@@ -126,6 +126,15 @@ private Q_SLOTS:
         QTest::newRow("unknown book") << QStringList{"corpo", "Genesys", "1"} << 1 << "Livro não encontrado: Genesys\n";
         QTest::newRow("missing chapter") << QStringList{"corpo", "Gn", "2"} << 1 << "Capítulo não encontrado: Gênesis 2\n";
         QTest::newRow("chapter of the other testament") << QStringList{"corpo", "Mateus", "2"} << 1 << "Capítulo não encontrado: Mateus 2\n";
+        QTest::newRow("no such topic") << QStringList{"tema", "A Criacao"} << 1 << "Tema não encontrado: A Criacao\n";
+        QTest::newRow("prophecy 23") << QStringList{"profecia", "23"} << 1 << "Profecia inexistente: 23\n";
+        QTest::newRow("prophecy 0") << QStringList{"profecia", "0"} << 1 << "Profecia inexistente: 0\n";
+        QTest::newRow("no such reading") << QStringList{"auxilio", "0", "99"} << 1 << "Leitura inexistente: 0 99\n";
+        QTest::newRow("situation 20") << QStringList{"auxilio", "20", "1"} << 1 << "Leitura inexistente: 20 1\n";
+        QTest::newRow("day 10") << QStringList{"dia", "10"} << 1 << "Dia inexistente: 10\n";
+        QTest::newRow("promise 132") << QStringList{"promessa", "132"} << 1 << "Promessa inexistente: 132\n";
+        QTest::newRow("prophecy without N") << QStringList{"profecia"} << 2 << "Uso: sarvinel-cli profecia N\n";
+        QTest::newRow("reading without M") << QStringList{"auxilio", "3"} << 2 << "Uso: sarvinel-cli auxilio N M\n";
     }
     void errors()
     {
@@ -171,6 +180,16 @@ private Q_SLOTS:
             QCOMPARE(r.err, message.arg(dir.path()));
             QCOMPARE(r.out, QString());
         }
+    }
+
+    // Every reference of the topical readings, checked on the full text as a user would run it.
+    void conferirNoTextoCompleto()
+    {
+        if (!TestSupport::hasFullText())
+            QSKIP("the build has no Bible text");
+        const Result r = run({"conferir"});
+        QVERIFY2(r.out.endsWith(QStringLiteral("; com falha: 0\n")), qPrintable(r.out.right(400)));
+        QCOMPARE(r.status, 0);
     }
 
     void help()

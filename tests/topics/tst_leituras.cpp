@@ -89,6 +89,8 @@ private Q_SLOTS:
     {
         if (!TestSupport::PreparaTextoCompleto())
             QSKIP("the build has no Bible text");
+        // The editor export's advice would wait for a click.
+        Registro().WriteString(ChaveMaquina(), QStringLiteral("ExibeDica_B"), QStringLiteral("N"), true);
         Mensagens::DefineGancho(&m_msgs);
     }
     void cleanupTestCase() { Mensagens::DefineGancho(nullptr); }
