@@ -65,11 +65,17 @@ Capitulo abreCapitulo(int ordinal, int chapter)
     return c;
 }
 
-// A marker name of the book table ("SALMOS", "I SAMUEL") to its ordinal within a testament.
+// A marker name of the book table ("SALMOS", "I SAMUEL") to its ordinal within a testament. A
+// name that is the end of a marker ("TESSALONICENSES") is found as the text finds it, as a whole
+// word: in the first book whose marker ends with it.
 int ordinalDoMarcador(const QString &name, Testamento t)
 {
     for (int o = 1; o <= BookTable::NumLivros; ++o) {
         if (BookTable::TestamentoDe(o) == t && BookTable::NomeMarcador(o) == name)
+            return o;
+    }
+    for (int o = 1; o <= BookTable::NumLivros && !name.isEmpty(); ++o) {
+        if (BookTable::TestamentoDe(o) == t && BookTable::NomeMarcador(o).endsWith(u' ' + name))
             return o;
     }
     return 0;

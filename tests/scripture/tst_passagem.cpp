@@ -64,6 +64,8 @@ private Q_SLOTS:
         // Verse lines are found as lines: the numeral 12 inside verse 5 does not end the passage.
         QTest::newRow("numeral inside a verse") << "MATEUS,5,1,MATEUS,5,12,N" << "MATEUS 5" << "1 Bem-aventurados 1."
                                                 << "12 Bem-aventurados 12.";
+        // The lists name a book as the text's whole-word search finds it: the end of a marker.
+        QTest::newRow("end of a marker name") << "SAMUEL,3,2,X,3,3,V" << "SAMUEL 3" << "2 Samuel 2." << "3 Samuel 3.";
         QTest::newRow("six fields") << "SALMOS,23,1,X,23,6" << "" << "" << "";
         QTest::newRow("unknown testament") << "SALMOS,23,1,X,23,6,Q" << "" << "" << "";
         QTest::newRow("book in the other testament") << "SALMOS,23,1,X,23,6,N" << "" << "" << "";

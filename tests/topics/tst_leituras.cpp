@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -18,6 +19,7 @@
 
 #include "common/Aleatorio.h"
 #include "scripture/Passagem.h"
+#include "shell/Editor.h"
 #include "shell/clsRegistryAccess.h"
 #include "shell/windows/Mensagens.h"
 #include "shell/windows/RichTextPane.h"
@@ -89,8 +91,8 @@ private Q_SLOTS:
     {
         if (!TestSupport::PreparaTextoCompleto())
             QSKIP("the build has no Bible text");
-        // The editor export's advice would wait for a click.
-        Registro().WriteString(ChaveMaquina(), QStringLiteral("ExibeDica_B"), QStringLiteral("N"), true);
+        Editor::NaoAvisarMais(); // the advice before the editor opens would wait for a click
+        QDir().mkpath(Editor::PastaTemp());
         Mensagens::DefineGancho(&m_msgs);
     }
     void cleanupTestCase() { Mensagens::DefineGancho(nullptr); }
@@ -136,10 +138,6 @@ private Q_SLOTS:
         case Referencia::Tipo::Passagem: {
             const QStringList f = texto.split(u',');
             QCOMPARE(f.size(), 7);
-            if (f[0] == QLatin1String("TESSALONICENSES"))
-                QEXPECT_FAIL("", "the extraction compares book names whole; a whole-word search of the text "
-                                 "finds \"TESSALONICENSES [5]\" in the marker of I Tessalonicenses 5",
-                             Abort);
             const Passagem::Bloco b = Passagem::ExtraiPassagem(texto);
             QVERIFY(!b.texto.isEmpty());
             QCOMPARE(b.titulo, f[0] + u' ' + f[1]);

@@ -46,8 +46,7 @@ FrmPromessas::FrmPromessas(QWidget *parent) : QDialog(parent)
     // A fixed border without a title bar or its buttons, above the other windows.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(kTamanho);
-    setStyleSheet(QStringLiteral("QLabel { background: transparent; color: #3b2410; } "
-                                 "#Label3 { color: #ffffff; } QCheckBox { background: transparent; }"));
+    setStyleSheet(QStringLiteral("QLabel { background: transparent; color: #3b2410; }"));
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -211,4 +210,10 @@ void FrmPromessas::paintEvent(QPaintEvent *)
     p.fillPath(parchment, QColor(255, 250, 236, 205));
     p.setPen(QPen(QColor(150, 110, 60, 160), 1.5));
     p.drawPath(parchment);
+
+    // A small plaque under the tick and its caption, so both read on the dark hill.
+    const QRect tick = Check1->geometry().united(Label3->geometry()).adjusted(-6, -4, 8, 4);
+    QPainterPath plaque;
+    plaque.addRoundedRect(tick, 6, 6);
+    p.fillPath(plaque, QColor(255, 250, 236, 190));
 }
