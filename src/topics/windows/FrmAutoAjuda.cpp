@@ -10,6 +10,7 @@
 
 #include "common/Aleatorio.h"
 #include "shell/windows/Figuras.h"
+#include "topics/windows/Faixas.h"
 #include "shell/windows/Principal.h"
 #include "shell/windows/RichTextPane.h"
 #include "shell/windows/ServicosTexto.h"
@@ -19,35 +20,9 @@
 
 namespace {
 
-// Places and sizes were designed in twips; 15 make a pixel at 96 dpi.
-constexpr int tw(int twips)
-{
-    return (twips + 7) / 15;
-}
-
-constexpr int kFaixa = tw(1290);
-constexpr int kLado = tw(3150);
+constexpr int kFaixa = Faixas::Tw(1290);
+constexpr int kLado = Faixas::Tw(3150);
 constexpr int kMargem = 300;
-
-// A strip that keeps its colour under every skin, so its caption stays legible.
-QWidget *faixa(QWidget *parent, const char *name, const QString &background)
-{
-    auto *w = new QWidget(parent);
-    w->setObjectName(QLatin1String(name));
-    w->setAttribute(Qt::WA_StyledBackground);
-    w->setStyleSheet(QStringLiteral("#%1 { background: %2; } QLabel { color: #ffffff; background: transparent; }")
-                         .arg(QLatin1String(name), background));
-    return w;
-}
-
-QFont fonte(const QString &family, double points, bool bold)
-{
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
 } // namespace
 
 FrmAutoAjuda::FrmAutoAjuda(QWidget *parent) : QWidget(parent)
@@ -55,35 +30,22 @@ FrmAutoAjuda::FrmAutoAjuda(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("FrmAutoAjuda"));
     setWindowTitle(AutoAjuda::Legenda());
 
-    ToolBar = faixa(this, "ToolBar", QStringLiteral("qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f4a3a, stop:1 #5f8f6a)"));
+    ToolBar = Faixas::Faixa(this, "ToolBar", QStringLiteral("qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f4a3a, stop:1 #5f8f6a)"));
     Label1 = new QLabel(AutoAjuda::Legenda(), ToolBar);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(fonte(QStringLiteral("Arial"), 14.25, true));
+    Label1->setFont(Faixas::Fonte(QStringLiteral("Arial"), 14.25, true));
     Combo1 = new QComboBox(ToolBar);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setFont(fonte(QStringLiteral("Verdana"), 9.75, true));
-    Picture1 = new QWidget(ToolBar);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    auto *icons = new QHBoxLayout(Picture1);
-    icons->setContentsMargins(0, 0, 0, 0);
-    icons->setSpacing(2);
-    Image4 = Figuras::BotaoDaJanela(Picture1, 4, QStringLiteral("Abrir texto no Word"),
-                                    QStringLiteral("document-export"), QStringLiteral("W"));
-    Image4->setObjectName(QStringLiteral("Image4"));
-    Image3 = Figuras::BotaoDaJanela(Picture1, 3, QStringLiteral("Imprimir"), QStringLiteral("document-print"),
-                                    QStringLiteral("I"));
-    Image3->setObjectName(QStringLiteral("Image3"));
-    icons->addWidget(Image4);
-    icons->addWidget(Image3);
-    Picture1->adjustSize();
+    Combo1->setFont(Faixas::Fonte(QStringLiteral("Verdana"), 9.75, true));
+    Picture1 = Faixas::Icones(ToolBar, "Picture1", 4, &Image4, &Image3);
 
-    PicLado = faixa(this, "PicLado", QStringLiteral("#dfe9e0"));
+    PicLado = Faixas::Faixa(this, "PicLado", QStringLiteral("#dfe9e0"));
     PicList = new QWidget(PicLado);
     PicList->setObjectName(QStringLiteral("PicList"));
     List1 = new QListWidget(PicList);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setFont(fonte(QStringLiteral("Arial"), 11.25, false));
-    Image2 = faixa(PicLado, "Image2", QStringLiteral("qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #9fbfa5, stop:1 #2f5a44)"));
+    List1->setFont(Faixas::Fonte(QStringLiteral("Arial"), 11.25, false));
+    Image2 = Faixas::Faixa(PicLado, "Image2", QStringLiteral("qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #9fbfa5, stop:1 #2f5a44)"));
 
     Rich1 = new RichTextPane(this);
     Rich1->setObjectName(QStringLiteral("Rich1"));
@@ -98,7 +60,7 @@ FrmAutoAjuda::FrmAutoAjuda(QWidget *parent) : QWidget(parent)
     connect(Image3, &QToolButton::clicked, this, [this] { ImprimirTexto(this, Rich1); });
     connect(Image4, &QToolButton::clicked, this, [this] { AbrirNoEditor(this, Rich1); });
 
-    resize(tw(11400), 560);
+    resize(Faixas::Tw(11400), 560);
     Combo1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     Combo1->addItems(AutoAjuda::Nomes());
     Combo1->adjustSize();
@@ -127,19 +89,19 @@ void FrmAutoAjuda::resizeEvent(QResizeEvent *e)
     const int w = width();
     const int h = height();
     ToolBar->setGeometry(0, 0, w, kFaixa);
-    Label1->setGeometry(tw(240), tw(120), qMax(0, w - tw(240)), tw(450));
-    Combo1->move(tw(240), tw(660));
+    Label1->setGeometry(Faixas::Tw(240), Faixas::Tw(120), qMax(0, w - Faixas::Tw(240)), Faixas::Tw(450));
+    Combo1->move(Faixas::Tw(240), Faixas::Tw(660));
     // The icons keep 300 twips from the right edge, but never come within 180 of the list.
     const int right = Combo1->geometry().right() + 1;
-    Picture1->move(qMax(w - tw(300) - Picture1->width(), right + tw(180)),
+    Picture1->move(qMax(w - Faixas::Tw(300) - Picture1->width(), right + Faixas::Tw(180)),
                    Combo1->y() + (Combo1->height() - Picture1->height()) / 2);
 
     PicLado->setGeometry(0, kFaixa, kLado, qMax(0, h - kFaixa));
-    const int listHeight = qMax(0, PicLado->height() - tw(180));
-    const int strip = tw(120);
-    PicList->setGeometry(tw(60), tw(120), kLado - tw(60) - strip - tw(60), qMax(0, listHeight - tw(30)));
+    const int listHeight = qMax(0, PicLado->height() - Faixas::Tw(180));
+    const int strip = Faixas::Tw(120);
+    PicList->setGeometry(Faixas::Tw(60), Faixas::Tw(120), kLado - Faixas::Tw(60) - strip - Faixas::Tw(60), qMax(0, listHeight - Faixas::Tw(30)));
     // The list overlaps its frame by a pixel all round, hiding the frame's border.
-    List1->setGeometry(-tw(15), -tw(15), PicList->width() + tw(30), listHeight);
+    List1->setGeometry(-Faixas::Tw(15), -Faixas::Tw(15), PicList->width() + Faixas::Tw(30), listHeight);
     Image2->setGeometry(kLado - strip, 0, strip, PicLado->height());
 
     Rich1->setGeometry(kLado, kFaixa, qMax(0, w - kLado), qMax(0, h - kFaixa));

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "shell/windows/Figuras.h"
+#include "topics/windows/Faixas.h"
 #include "shell/windows/Principal.h"
 #include "shell/windows/RichTextPane.h"
 #include "shell/windows/ServicosTexto.h"
@@ -17,13 +18,7 @@
 
 namespace {
 
-// Places and sizes were designed in twips; 15 make a pixel at 96 dpi.
-constexpr int tw(int twips)
-{
-    return (twips + 7) / 15;
-}
-
-constexpr int kFaixa = tw(1290);
+constexpr int kFaixa = Faixas::Tw(1290);
 constexpr int kMargem = 100;
 
 } // namespace
@@ -49,20 +44,7 @@ FrmComemorativos::FrmComemorativos(QWidget *parent) : QWidget(parent)
     Combo1 = new QComboBox(Picture2);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    Picture3 = new QWidget(Picture2);
-    Picture3->setObjectName(QStringLiteral("Picture3"));
-    auto *icons = new QHBoxLayout(Picture3);
-    icons->setContentsMargins(0, 0, 0, 0);
-    icons->setSpacing(2);
-    Image4 = Figuras::BotaoDaJanela(Picture3, 4, QStringLiteral("Abrir texto no Word"),
-                                    QStringLiteral("document-export"), QStringLiteral("W"));
-    Image4->setObjectName(QStringLiteral("Image4"));
-    Image3 = Figuras::BotaoDaJanela(Picture3, 3, QStringLiteral("Imprimir"), QStringLiteral("document-print"),
-                                    QStringLiteral("I"));
-    Image3->setObjectName(QStringLiteral("Image3"));
-    icons->addWidget(Image4);
-    icons->addWidget(Image3);
-    Picture3->adjustSize();
+    Picture3 = Faixas::Icones(Picture2, "Picture3", 4, &Image4, &Image3);
 
     Rich1 = new RichTextPane(this);
     Rich1->setObjectName(QStringLiteral("Rich1"));
@@ -89,11 +71,11 @@ void FrmComemorativos::resizeEvent(QResizeEvent *e)
     QWidget::resizeEvent(e);
     const int w = width();
     Picture2->setGeometry(0, 0, w, kFaixa);
-    Label3->setGeometry(tw(240), tw(90), qMax(0, w - tw(240)), tw(480));
-    Combo1->move(tw(240), tw(660));
+    Label3->setGeometry(Faixas::Tw(240), Faixas::Tw(90), qMax(0, w - Faixas::Tw(240)), Faixas::Tw(480));
+    Combo1->move(Faixas::Tw(240), Faixas::Tw(660));
     // The icons keep 300 twips from the right edge, but never come within 180 of the list.
     const int right = Combo1->geometry().right() + 1;
-    Picture3->move(qMax(w - tw(300) - Picture3->width(), right + tw(180)),
+    Picture3->move(qMax(w - Faixas::Tw(300) - Picture3->width(), right + Faixas::Tw(180)),
                    Combo1->y() + (Combo1->height() - Picture3->height()) / 2);
     Rich1->setGeometry(0, kFaixa, w, qMax(0, height() - kFaixa));
 }

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "shell/windows/Figuras.h"
+#include "topics/windows/Faixas.h"
 #include "shell/windows/Principal.h"
 #include "shell/windows/RichTextPane.h"
 #include "shell/windows/ServicosTexto.h"
@@ -17,35 +18,10 @@
 
 namespace {
 
-// Places and sizes were designed in twips; 15 make a pixel at 96 dpi.
-constexpr int tw(int twips)
-{
-    return (twips + 7) / 15;
-}
-
-constexpr int kBarra = tw(720);
-constexpr int kLado = tw(3150);
-constexpr int kTitulo = tw(450);
+constexpr int kBarra = Faixas::Tw(720);
+constexpr int kLado = Faixas::Tw(3150);
+constexpr int kTitulo = Faixas::Tw(450);
 constexpr int kMargem = 300;
-
-// A strip that keeps its colour under every skin, so its title stays legible.
-QWidget *faixa(QWidget *parent, const char *name, const QString &background)
-{
-    auto *w = new QWidget(parent);
-    w->setObjectName(QLatin1String(name));
-    w->setAttribute(Qt::WA_StyledBackground);
-    w->setStyleSheet(QStringLiteral("#%1 { background: %2; } QLabel { color: #ffffff; background: transparent; }")
-                         .arg(QLatin1String(name), background));
-    return w;
-}
-
-QFont arial(double points, bool bold)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 } // namespace
 
@@ -54,41 +30,28 @@ Profecias::Profecias(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("Profecias"));
     setWindowTitle(QStringLiteral("Profecias e seus cumprimentos"));
 
-    Picture1 = faixa(this, "Picture1", QStringLiteral("qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #3b2a14, stop:1 #8a6a3a)"));
+    Picture1 = Faixas::Faixa(this, "Picture1", QStringLiteral("qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #3b2a14, stop:1 #8a6a3a)"));
     Label3 = new QLabel(QStringLiteral("Profecias e seus cumprimentos"), Picture1);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setFont(arial(15.75, true));
-    Picture4 = new QWidget(Picture1);
-    Picture4->setObjectName(QStringLiteral("Picture4"));
-    auto *icons = new QHBoxLayout(Picture4);
-    icons->setContentsMargins(0, 0, 0, 0);
-    icons->setSpacing(2);
-    Image2 = Figuras::BotaoDaJanela(Picture4, 2, QStringLiteral("Abrir texto no Word"),
-                                    QStringLiteral("document-export"), QStringLiteral("W"));
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image3 = Figuras::BotaoDaJanela(Picture4, 3, QStringLiteral("Imprimir"), QStringLiteral("document-print"),
-                                    QStringLiteral("I"));
-    Image3->setObjectName(QStringLiteral("Image3"));
-    icons->addWidget(Image2);
-    icons->addWidget(Image3);
-    Picture4->adjustSize();
+    Label3->setFont(Faixas::Fonte(QStringLiteral("Arial"), 15.75, true));
+    Picture4 = Faixas::Icones(Picture1, "Picture4", 2, &Image2, &Image3);
 
-    PicLado = faixa(this, "PicLado", QStringLiteral("#e8dfcf"));
+    PicLado = Faixas::Faixa(this, "PicLado", QStringLiteral("#e8dfcf"));
     PicList = new QWidget(PicLado);
     PicList->setObjectName(QStringLiteral("PicList"));
     List1 = new QListWidget(PicList);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setFont(arial(11.25, false));
-    Image1 = faixa(PicLado, "Image1", QStringLiteral("qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #c9b48a, stop:1 #6b5330)"));
+    List1->setFont(Faixas::Fonte(QStringLiteral("Arial"), 11.25, false));
+    Image1 = Faixas::Faixa(PicLado, "Image1", QStringLiteral("qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #c9b48a, stop:1 #6b5330)"));
 
-    Picture2 = faixa(this, "Picture2", QStringLiteral("#5a4424"));
+    Picture2 = Faixas::Faixa(this, "Picture2", QStringLiteral("#5a4424"));
     Label1 = new QLabel(Picture2);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(arial(15.75, true));
-    Picture3 = faixa(this, "Picture3", QStringLiteral("#24445a"));
+    Label1->setFont(Faixas::Fonte(QStringLiteral("Arial"), 15.75, true));
+    Picture3 = Faixas::Faixa(this, "Picture3", QStringLiteral("#24445a"));
     Label2 = new QLabel(Picture3);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(arial(15.75, true));
+    Label2->setFont(Faixas::Fonte(QStringLiteral("Arial"), 15.75, true));
 
     Rich1 = new RichTextPane(this);
     Rich1->setObjectName(QStringLiteral("Rich1"));
@@ -110,7 +73,7 @@ Profecias::Profecias(QWidget *parent) : QWidget(parent)
     connect(Image2, &QToolButton::clicked, this, &Profecias::Exporta);
     connect(Image3, &QToolButton::clicked, this, &Profecias::Imprime);
 
-    resize(tw(12200), 560);
+    resize(Faixas::Tw(12200), 560);
     // The first prophecy shows while the list still has nothing selected.
     Rexibe(Profecia::Tabela().first().profecia);
 }
@@ -147,30 +110,30 @@ void Profecias::resizeEvent(QResizeEvent *e)
     const int w = width();
     const int h = height();
     Picture1->setGeometry(0, 0, w, kBarra);
-    Label3->setGeometry(tw(240), 0, qMax(0, w - tw(240)), kBarra);
-    Picture4->move(w - tw(300) - Picture4->width(), (kBarra - Picture4->height()) / 2);
+    Label3->setGeometry(Faixas::Tw(240), 0, qMax(0, w - Faixas::Tw(240)), kBarra);
+    Picture4->move(w - Faixas::Tw(300) - Picture4->width(), (kBarra - Picture4->height()) / 2);
     Picture4->raise();
 
     // The side panel and its list: the list overlaps its frame by a pixel all round, hiding
     // the frame's border.
     PicLado->setGeometry(0, kBarra, kLado, qMax(0, h - kBarra));
-    const int listHeight = qMax(0, PicLado->height() - tw(180));
-    const int strip = tw(120);
-    PicList->setGeometry(tw(60), tw(120), kLado - tw(60) - strip - tw(60), qMax(0, listHeight - tw(30)));
-    List1->setGeometry(-tw(15), -tw(15), PicList->width() + tw(30), listHeight);
+    const int listHeight = qMax(0, PicLado->height() - Faixas::Tw(180));
+    const int strip = Faixas::Tw(120);
+    PicList->setGeometry(Faixas::Tw(60), Faixas::Tw(120), kLado - Faixas::Tw(60) - strip - Faixas::Tw(60), qMax(0, listHeight - Faixas::Tw(30)));
+    List1->setGeometry(-Faixas::Tw(15), -Faixas::Tw(15), PicList->width() + Faixas::Tw(30), listHeight);
     Image1->setGeometry(kLado - strip, 0, strip, PicLado->height());
 
     // Right side, top to bottom: title, prophecy, title, fulfilment to the bottom edge; the
     // panes reach just past the right edge and the title bars a little further, so no border shows.
     const int x = kLado;
-    const int paneWidth = w - x + tw(10);
-    const int barWidth = w - x + tw(40);
+    const int paneWidth = w - x + Faixas::Tw(10);
+    const int barWidth = w - x + Faixas::Tw(40);
     const int upper = qMax(0, (listHeight - 2 * kTitulo) / 2);
     Picture2->setGeometry(x, kBarra, barWidth, kTitulo);
-    Label1->setGeometry(tw(120), 0, barWidth - tw(120), kTitulo);
+    Label1->setGeometry(Faixas::Tw(120), 0, barWidth - Faixas::Tw(120), kTitulo);
     Rich1->setGeometry(x, Picture2->geometry().bottom() + 1, paneWidth, upper);
     Picture3->setGeometry(x, Rich1->geometry().bottom() + 1, barWidth, kTitulo);
-    Label2->setGeometry(tw(120), 0, barWidth - tw(120), kTitulo);
+    Label2->setGeometry(Faixas::Tw(120), 0, barWidth - Faixas::Tw(120), kTitulo);
     const int lowerTop = Picture3->geometry().bottom() + 1;
     Rich2->setGeometry(x, lowerTop, paneWidth, qMax(0, h - lowerTop));
 }
