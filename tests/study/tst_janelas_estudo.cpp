@@ -164,6 +164,23 @@ private Q_SLOTS:
         QTRY_COMPARE(dicionarios(frame).size(), 0);
     }
 
+    // With the program's themes, "parábolas" typed in the dictionary opens the parables of Jesus.
+    void parablesOpenTheThemes()
+    {
+        const auto f = frameComFerramentas();
+        QVERIFY(f);
+        auto *dic = new FrmDic;
+        f->AbreJanela(dic, 4);
+        dic->Text1->setText(QStringLiteral("Parábolas"));
+        dic->Ativa();
+        QTRY_COMPARE(dicionarios(*f).size(), 0);
+        QMdiSubWindow *last = f->MdiArea()->subWindowList(QMdiArea::CreationOrder).last();
+        QCOMPARE(last->widget()->objectName(), QStringLiteral("Temas"));
+        QCOMPARE(last->widget()->findChild<QLabel *>(QStringLiteral("Label2"))->text(), QStringLiteral("Parábolas de Jesus"));
+        QCOMPARE(last->widget()->windowTitle(), QStringLiteral("A parábola do Semeador"));
+        f->MdiArea()->closeAllSubWindows();
+    }
+
     // Without the entries file the short text shows; without the list nothing breaks.
     void missingFiles()
     {
