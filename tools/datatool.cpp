@@ -5,13 +5,16 @@
 #include <cmath>
 
 #include <QFile>
-#include <QSaveFile>
+#include <QHash>
+#include <QVector>
 #include <QTextStream>
 
 #include "common/Cp1252.h"
+#include "common/Gravacao.h"
 #include "reader/Compilador.h"
 #include "study/Dicionario.h"
 #include "topics/Temas.h"
+#include "games/Quiz.h"
 
 namespace {
 
@@ -40,22 +43,52 @@ int texto(const QString &in, const QString &out)
                              .arg(text[i].unicode(), 4, 16, QLatin1Char('0')));
         }
     }
-    QSaveFile dst(out);
-    if (!dst.open(QIODevice::WriteOnly))
-        return falha(QStringLiteral("não foi possível escrever ") + out);
-    dst.write(Cp1252::encode(text));
-    return dst.commit() ? 0 : falha(QStringLiteral("não foi possível gravar ") + out);
+    QString why;
+    return GravaArquivo(out, Cp1252::encode(text), &why) ? 0 : falha(QStringLiteral("não foi possível gravar %1: %2").arg(out, why));
 }
 
-// A short, soft click: a few milliseconds of a decaying tone, 16-bit mono WAV.
-int clique(const QString &out)
+// One tone of a sound: frequency from \a f0 to \a f1 (a glide), starting at \a start seconds,
+// lasting \a length, decaying at \a decay per second, with some of its octave for colour.
+struct Tom {
+    double start, length, f0, f1, decay, amplitude, octave;
+};
+
+// The program's short sounds, 16-bit mono WAV at 22050 Hz, all under 0.3 s: the click of the
+// buttons, the soft pluck of a found letter, the rising chime of a right answer and the two low
+// misses.
+int som(const QString &name, const QString &out)
 {
-    const int rate = 22050, samples = rate * 35 / 1000;
+    static const QHash<QString, QVector<Tom>> sons = {
+        {QStringLiteral("clique"), {{0, 0.035, 1900, 1900, 160, 0.55, 0}}},
+        {QStringLiteral("cbl"), {{0, 0.18, 660, 655, 22, 0.5, 0.35}}},
+        {QStringLiteral("e2"), {{0, 0.09, 880, 880, 18, 0.35, 0.2}, {0.08, 0.2, 1320, 1320, 14, 0.35, 0.2}}},
+        {QStringLiteral("e1"), {{0, 0.11, 220, 180, 25, 0.5, 0}, {0.13, 0.12, 180, 150, 25, 0.5, 0}}},
+        {QStringLiteral("blip"), {{0, 0.07, 160, 140, 35, 0.45, 0}, {0.09, 0.07, 140, 120, 35, 0.45, 0}}},
+    };
+    const auto it = sons.constFind(name);
+    if (it == sons.constEnd())
+        return falha(QStringLiteral("som desconhecido: ") + name);
+    const int rate = 22050;
+    double total = 0;
+    for (const Tom &t : *it)
+        total = qMax(total, t.start + t.length);
+    const int samples = int(total * rate);
+    QVector<double> mix(samples, 0.0);
+    for (const Tom &t : *it) {
+        const int first = int(t.start * rate), count = int(t.length * rate);
+        double phase = 0;
+        for (int i = 0; i < count && first + i < samples; ++i) {
+            const double x = double(i) / rate;
+            const double f = t.f0 + (t.f1 - t.f0) * x / t.length;
+            phase += 2 * M_PI * f / rate;
+            // A few milliseconds of attack and release keep the edges from clicking.
+            const double edge = qMin(1.0, qMin(x / 0.004, (t.length - x) / 0.006));
+            mix[first + i] += (std::sin(phase) + t.octave * std::sin(2 * phase)) * std::exp(-x * t.decay) * t.amplitude * edge;
+        }
+    }
     QByteArray pcm;
-    for (int i = 0; i < samples; ++i) {
-        const double t = double(i) / rate;
-        const double v = std::sin(2 * M_PI * 1900 * t) * std::exp(-t * 160) * 0.55;
-        const qint16 s = qint16(v * 32767);
+    for (double v : mix) {
+        const qint16 s = qint16(qBound(-1.0, v, 1.0) * 32767);
         pcm.append(char(s & 0xFF));
         pcm.append(char((s >> 8) & 0xFF));
     }
@@ -69,11 +102,8 @@ int clique(const QString &out)
     auto le16 = [&le](quint16 v) { return le(v, 2); };
     QByteArray wav = QByteArray("RIFF") + le32(36 + quint32(pcm.size())) + "WAVEfmt " + le32(16) + le16(1) + le16(1) +
                      le32(rate) + le32(rate * 2) + le16(2) + le16(16) + "data" + le32(quint32(pcm.size())) + pcm;
-    QSaveFile dst(out);
-    if (!dst.open(QIODevice::WriteOnly))
-        return falha(QStringLiteral("não foi possível escrever ") + out);
-    dst.write(wav);
-    return dst.commit() ? 0 : falha(QStringLiteral("não foi possível gravar ") + out);
+    QString why;
+    return GravaArquivo(out, wav, &why) ? 0 : falha(QStringLiteral("não foi possível gravar %1: %2").arg(out, why));
 }
 
 } // namespace
@@ -85,8 +115,8 @@ int main(int argc, char *argv[])
     QString error;
     if (args.size() == 3 && args[0] == QLatin1String("texto"))
         return texto(args[1], args[2]);
-    if (args.size() == 2 && args[0] == QLatin1String("clique"))
-        return clique(args[1]);
+    if (args.size() == 3 && args[0] == QLatin1String("som"))
+        return som(args[1], args[2]);
     if (args.size() == 3 && args[0] == QLatin1String("livros"))
         return Compilador::CompilaLivros(args[1], args[2], &error) ? 0 : falha(error);
     if (args.size() == 3 && args[0] == QLatin1String("titulos"))
@@ -99,5 +129,7 @@ int main(int argc, char *argv[])
         return Dicionario::DecompilaNomes(args[1], args[2], &error) ? 0 : falha(error);
     if (args.size() == 3 && args[0] == QLatin1String("temas"))
         return Topicos::CompilaTemas(args[1], args[2], &error) ? 0 : falha(error);
-    return falha(QStringLiteral("uso: sarvinel-datatool texto|livros|titulos|nomes|nomes2|decompila-nomes|temas ENTRADA SAIDA"));
+    if (args.size() == 3 && args[0] == QLatin1String("perguntas"))
+        return Quiz::Compila(args[1], args[2], &error) ? 0 : falha(error);
+    return falha(QStringLiteral("uso: sarvinel-datatool texto|livros|titulos|nomes|nomes2|decompila-nomes|temas|perguntas ENTRADA SAIDA"));
 }

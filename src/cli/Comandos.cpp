@@ -11,6 +11,7 @@
 #include "scripture/FrmBib.h"
 #include "scripture/Passagem.h"
 #include "study/Dicionario.h"
+#include "games/Quiz.h"
 #include "topics/AutoAjuda.h"
 #include "topics/Comemorativos.h"
 #include "topics/Leitura.h"
@@ -53,6 +54,8 @@ const char *const kAjuda =
     "  dia N             a leitura de um dia comemorativo (0 a 9)\n"
     "  promessa [N]      uma promessa da caixa de promessas (1 a 131; sorteada sem N)\n"
     "  conferir          confere todas as referências das leituras temáticas\n"
+    "  pergunta N        a pergunta N do teste bíblico, as respostas (a certa primeiro), a referência\n"
+    "                    e a passagem\n"
     "  dicionario PALAVRA | --lista\n"
     "                    a palavra que o dicionário seleciona e o seu verbete, ou a lista de palavras\n"
     "  --help            mostra esta ajuda\n"
@@ -468,6 +471,21 @@ int promessa(const QStringList &args, QTextStream &out, QTextStream &err)
     }, QStringLiteral("Promessa inexistente: "));
 }
 
+int pergunta(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    return leituraFixa(args, 1, "Uso: sarvinel-cli pergunta N", out, err, [](const QStringList &a) {
+        int n = 0;
+        if (!numeroEntre(a[0], 1, Quiz::Quantas(Quiz::Arquivo()), &n))
+            return QString();
+        const auto q = Quiz::Le(Quiz::Arquivo(), n);
+        if (!q)
+            return QString();
+        return QStringList{q->pergunta, q->certa, q->erradas[0], q->erradas[1], q->erradas[2], q->referencia, QString(),
+                           Passagem::ExtraiPassagem(q->referencia).texto}
+            .join(u'\n');
+    }, QStringLiteral("Pergunta inexistente: "));
+}
+
 int conferir(const QStringList &, QTextStream &out, QTextStream &err)
 {
     if (const auto status = carregaTextos(err))
@@ -562,6 +580,8 @@ int ExecutaComando(const QStringList &argsIn, QTextStream &out, QTextStream &err
         return dia(args, out, err);
     if (comando == QLatin1String("promessa"))
         return promessa(args, out, err);
+    if (comando == QLatin1String("pergunta"))
+        return pergunta(args, out, err);
     err << "Comando desconhecido: " << comando << "\n\n" << kAjuda;
     return 2;
 }

@@ -13,6 +13,7 @@ namespace Sons {
 void Toca(const QString &programFile)
 {
     static QHash<QString, QSoundEffect *> effects;
+    static QSoundEffect *last = nullptr;
     const QString path = PastaPrograma::Arquivo(programFile);
     if (!QFileInfo::exists(path))
         return;
@@ -21,6 +22,10 @@ void Toca(const QString &programFile)
         effect = new QSoundEffect;
         effect->setSource(QUrl::fromLocalFile(path));
     }
+    // One sound at a time: a new one cuts short the one still playing.
+    if (last && last != effect && last->isPlaying())
+        last->stop();
+    last = effect;
     effect->play();
 }
 

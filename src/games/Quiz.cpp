@@ -1,0 +1,91 @@
+// Sarvinel — the quiz's questions.
+#include "games/Quiz.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include "common/Cp1252.h"
+#include "common/Gravacao.h"
+#include "common/PastaPrograma.h"
+
+namespace Quiz {
+
+namespace {
+
+constexpr int kLarguras[6] = {100, 35, 35, 35, 35, 50};
+
+bool falha(QString *error, const QString &message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+} // namespace
+
+QString Arquivo()
+{
+    return PastaPrograma::Arquivo(QStringLiteral("\\biblia.tes"));
+}
+
+int Quantas(const QString &path)
+{
+    QFile f(path);
+    return f.exists() ? int(f.size() / TamanhoDoRegistro) : 0;
+}
+
+std::optional<Pergunta> Le(const QString &path, int n)
+{
+    QFile f(path);
+    if (n < 1 || n > Quantas(path) || !f.open(QIODevice::ReadOnly) || !f.seek(qint64(n - 1) * TamanhoDoRegistro))
+        return std::nullopt;
+    const QByteArray record = f.read(TamanhoDoRegistro);
+    if (record.size() < TamanhoDoRegistro)
+        return std::nullopt;
+    QString fields[6];
+    int at = 0;
+    for (int i = 0; i < 6; ++i) {
+        fields[i] = Cp1252::decode(record.mid(at, kLarguras[i])).trimmed();
+        at += kLarguras[i];
+    }
+    return Pergunta{fields[0], fields[1], {fields[2], fields[3], fields[4]}, fields[5]};
+}
+
+bool Compila(const QString &source, const QString &dest, QString *error)
+{
+    QFile f(source);
+    if (!f.open(QIODevice::ReadOnly))
+        return falha(error, QStringLiteral("não foi possível ler ") + source);
+    QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    QByteArray out;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString where = QStringLiteral("%1:%2: ").arg(source).arg(i + 1);
+        QString line = lines[i];
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        const QStringList fields = line.split(u'|');
+        if (fields.size() != 6)
+            return falha(error, where + QStringLiteral("a linha precisa de seis campos separados por \"|\""));
+        for (int k = 0; k < 6; ++k) {
+            bool ok = true;
+            const QByteArray bytes = Cp1252::encode(fields[k], &ok);
+            if (fields[k].trimmed().isEmpty())
+                return falha(error, where + QStringLiteral("campo %1 vazio").arg(k + 1));
+            if (!ok)
+                return falha(error, where + QStringLiteral("caractere fora do Windows-1252 no campo %1").arg(k + 1));
+            if (bytes.size() > kLarguras[k])
+                return falha(error, where + QStringLiteral("campo %1 com mais de %2 caracteres").arg(k + 1).arg(kLarguras[k]));
+            out += bytes + QByteArray(kLarguras[k] - bytes.size(), ' ');
+        }
+        if (fields[5].split(u',').size() != 7 || fields[5].contains(QStringLiteral(", ")))
+            return falha(error, where + QStringLiteral("referência malformada: ") + fields[5]);
+    }
+    if (out.isEmpty())
+        return falha(error, source + QStringLiteral(": nenhuma pergunta"));
+    QString why;
+    return GravaArquivo(dest, out, &why) || falha(error, QStringLiteral("não foi possível gravar %1: %2").arg(dest, why));
+}
+
+} // namespace Quiz
