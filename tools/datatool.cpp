@@ -14,6 +14,7 @@
 #include "reader/Compilador.h"
 #include "study/Dicionario.h"
 #include "topics/Temas.h"
+#include "games/CacaPalavras.h"
 #include "games/Quiz.h"
 
 namespace {
@@ -131,5 +132,8 @@ int main(int argc, char *argv[])
         return Topicos::CompilaTemas(args[1], args[2], &error) ? 0 : falha(error);
     if (args.size() == 3 && args[0] == QLatin1String("perguntas"))
         return Quiz::Compila(args[1], args[2], &error) ? 0 : falha(error);
-    return falha(QStringLiteral("uso: sarvinel-datatool texto|livros|titulos|nomes|nomes2|decompila-nomes|temas|perguntas ENTRADA SAIDA"));
+    if (args.size() == 3 && args[0] == QLatin1String("palavras"))
+        return CacaPalavras::CompilaPalavras(args[1], args[2], &error) ? 0 : falha(error);
+    return falha(QStringLiteral("uso: sarvinel-datatool texto|livros|titulos|nomes|nomes2|decompila-nomes|temas|perguntas|"
+                                "palavras ENTRADA SAIDA, ou som NOME SAIDA"));
 }

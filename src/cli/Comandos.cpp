@@ -1,6 +1,7 @@
 // Sarvinel — the terminal front.
 #include "cli/Comandos.h"
 
+#include "common/Ini.h"
 #include "common/PastaPrograma.h"
 #include "reader/Pagina.h"
 #include "search/BuscaRapida.h"
@@ -11,6 +12,7 @@
 #include "scripture/FrmBib.h"
 #include "scripture/Passagem.h"
 #include "study/Dicionario.h"
+#include "games/CacaPalavras.h"
 #include "games/Quiz.h"
 #include "topics/AutoAjuda.h"
 #include "topics/Comemorativos.h"
@@ -20,6 +22,7 @@
 #include "topics/Temas.h"
 #include "shell/StyledText.h"
 
+#include <QDateTime>
 #include <QFile>
 
 #include <functional>
@@ -54,6 +57,8 @@ const char *const kAjuda =
     "  dia N             a leitura de um dia comemorativo (0 a 9)\n"
     "  promessa [N]      uma promessa da caixa de promessas (1 a 131; sorteada sem N)\n"
     "  conferir          confere todas as referências das leituras temáticas\n"
+    "  cacapalavras [--semente N] [--nivel 1|2|3]\n"
+    "                    um jogo do caça-palavras: a grade e, por palavra, o texto, a grade e as casas\n"
     "  pergunta N        a pergunta N do teste bíblico, as respostas (a certa primeiro), a referência\n"
     "                    e a passagem\n"
     "  dicionario PALAVRA | --lista\n"
@@ -471,6 +476,44 @@ int promessa(const QStringList &args, QTextStream &out, QTextStream &err)
     }, QStringLiteral("Promessa inexistente: "));
 }
 
+int cacapalavras(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    const char *usage = "Uso: sarvinel-cli cacapalavras [--semente N] [--nivel 1|2|3]";
+    quint64 seed = quint64(QDateTime::currentMSecsSinceEpoch());
+    const QString file = CacaPalavras::ArquivoDePalavras();
+    int level = LeIni(QStringLiteral("Config"), QStringLiteral("Dificult"), file, QStringLiteral("1")).toInt();
+    for (int i = 0; i < args.size(); i += 2) {
+        bool ok = i + 1 < args.size();
+        if (ok && args[i] == QLatin1String("--semente"))
+            seed = args[i + 1].toULongLong(&ok);
+        else if (ok && args[i] == QLatin1String("--nivel"))
+            ok = (level = args[i + 1].toInt(&ok)) >= 1 && level <= 3 && ok;
+        else
+            ok = false;
+        if (!ok) {
+            err << usage << '\n';
+            return 2;
+        }
+    }
+    level = qBound(1, level, 3);
+    const CacaPalavras::Resultado r = CacaPalavras::NovoJogo(level, file, seed);
+    if (!r.ok) {
+        err << r.mensagem << '\n';
+        return 1;
+    }
+    out << "Semente: " << seed << '\n' << "Dificuldade: " << CacaPalavras::NomeDoNivel(level) << '\n';
+    for (int row = 0; row < CacaPalavras::Colunas; ++row) {
+        QStringList letters;
+        for (int c = 0; c < CacaPalavras::Colunas; ++c)
+            letters << QString(r.jogo.Letra(c, row));
+        out << letters.join(u' ') << '\n';
+    }
+    out << '\n';
+    for (const CacaPalavras::Palavra &p : r.jogo.palavras)
+        out << p.exibicao << '\t' << p.grade << '\t' << p.primeira << '-' << p.ultima << '\n';
+    return 0;
+}
+
 int pergunta(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     return leituraFixa(args, 1, "Uso: sarvinel-cli pergunta N", out, err, [](const QStringList &a) {
@@ -582,6 +625,8 @@ int ExecutaComando(const QStringList &argsIn, QTextStream &out, QTextStream &err
         return promessa(args, out, err);
     if (comando == QLatin1String("pergunta"))
         return pergunta(args, out, err);
+    if (comando == QLatin1String("cacapalavras"))
+        return cacapalavras(args, out, err);
     err << "Comando desconhecido: " << comando << "\n\n" << kAjuda;
     return 2;
 }

@@ -17,11 +17,6 @@
 
 namespace {
 
-QString fonte(const QString &relative)
-{
-    return QStringLiteral(TEST_DATA_DIR "/../../data/") + relative;
-}
-
 // The short references of a line that name a chapter or verses ("Gn.1:1", "Sl.23").
 QStringList referencias(const QString &line)
 {

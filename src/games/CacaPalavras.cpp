@@ -1,0 +1,336 @@
+// Sarvinel — the word search's new game.
+#include "games/CacaPalavras.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+
+#include <cmath>
+
+#include "common/Cp1252.h"
+#include "common/Gravacao.h"
+#include "common/Ini.h"
+#include "common/PastaPrograma.h"
+#include "common/PtCase.h"
+
+namespace CacaPalavras {
+
+namespace {
+
+const QString kTema = QStringLiteral("Bíblico");
+const QString kPoucas = QStringLiteral("O arquivo de palavras não tem palavras suficientes para um jogo.");
+
+QString longa(const QString &display)
+{
+    return QStringLiteral("Há uma palavra (") + display +
+           QStringLiteral(") cujo tamanho é maior do que o número de linhas/colunas do diagrama");
+}
+
+Palavra separa(const QString &entry)
+{
+    const qsizetype hash = entry.indexOf(u'#');
+    if (hash < 0)
+        return {entry, entry};
+    return {entry.left(hash), entry.mid(hash + 1)};
+}
+
+// One placement attempt; false (nothing written) when the word would change a letter or share a
+// second cell.
+bool coloca(QVector<QChar> &grid, const QString &text, int c, int r, int dc, int dr, int *first, int *last)
+{
+    int shared = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar cell = grid[(c + i * dc) * Colunas + r + i * dr];
+        if (cell.isNull())
+            continue;
+        if (cell != text[i] || ++shared > 1)
+            return false;
+    }
+    for (int i = 0; i < text.size(); ++i)
+        grid[(c + i * dc) * Colunas + r + i * dr] = text[i];
+    *first = c * Colunas + r + 1;
+    *last = (c + (int(text.size()) - 1) * dc) * Colunas + r + (int(text.size()) - 1) * dr + 1;
+    return true;
+}
+
+int coordenada(Sorteio &s)
+{
+    return int(Colunas * s.u());
+}
+
+// A coordinate drawn again until it holds; the conditions always have values, the text being
+// 24 letters at most.
+template <typename Cond>
+int coordenada(Sorteio &s, Cond cond)
+{
+    int v = coordenada(s);
+    while (!cond(v))
+        v = coordenada(s);
+    return v;
+}
+
+} // namespace
+
+QString NomeDoNivel(int dificuldade)
+{
+    switch (dificuldade) {
+    case 2:
+        return QStringLiteral("Médio");
+    case 3:
+        return QStringLiteral("Difícil");
+    default:
+        return QStringLiteral("Fácil");
+    }
+}
+
+QString InverteTexto(const QString &text)
+{
+    QString out = text;
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+QString SorteiaNumeros(int n, int count, const QString &sep, Sorteio &s)
+{
+    for (;;) {
+        int top = n, hits = 0;
+        QString result = sep;
+        bool again = false;
+        for (int j = 0; j < count && !again; ++j) {
+            int x = 0;
+            do {
+                x = int(s.u() * top) + 1;
+                if (x == top) {
+                    --top;
+                    if (++hits >= n) {
+                        again = true; // stuck: start afresh
+                        break;
+                    }
+                }
+            } while (result.contains(sep + QString::number(x) + sep));
+            if (!again)
+                result += QString::number(x) + sep;
+        }
+        if (!again)
+            return result;
+    }
+}
+
+int TestaLista(const QList<Palavra> &palavras)
+{
+    QString all = QStringLiteral(",");
+    for (const Palavra &p : palavras)
+        all += p.grade + u',';
+    int found = 0;
+    for (int i = 0; i < palavras.size(); ++i) {
+        QString rest = all;
+        rest.replace(u',' + palavras[i].grade + u',', QStringLiteral(","));
+        if (!palavras[i].grade.isEmpty() && rest.contains(palavras[i].grade))
+            found = i + 1;
+    }
+    return found;
+}
+
+Resultado NovoJogo(int dificuldade, const QString &palavrasDat, std::uint64_t semente)
+{
+    Resultado res;
+    Sorteio s(semente);
+    dificuldade = qBound(1, dificuldade, 3);
+    res.jogo.dificuldade = dificuldade;
+
+    // The usable entries: those that are not empty.
+    const int n = LeIni(kTema, QStringLiteral("Quantos"), palavrasDat, QStringLiteral("30")).toInt();
+    QStringList entries;
+    for (int k = 1; k <= n; ++k)
+        entries << LeIni(kTema, QString::number(k), palavrasDat);
+    QVector<int> usable;
+    for (int k = 0; k < entries.size(); ++k) {
+        if (!entries[k].trimmed().isEmpty())
+            usable << k;
+    }
+    if (usable.size() < TotalPalavras) {
+        res.mensagem = kPoucas;
+        return res;
+    }
+
+    QList<Palavra> &words = res.jogo.palavras;
+    QString used;
+    bool anyHash = false;
+    const QString keys = SorteiaNumeros(int(usable.size()), TotalPalavras, QStringLiteral(","), s);
+    for (const QString &key : keys.split(u',', Qt::SkipEmptyParts)) {
+        const QString entry = entries[usable[key.toInt() - 1]];
+        anyHash = anyHash || entry.contains(u'#');
+        Palavra p = separa(entry);
+        p.grade = PtCase::upper(p.grade);
+        words << p;
+        used += p.grade + u',';
+    }
+    // A word inside another, or the same word twice (also backwards), is replaced by an entry
+    // tried once each at most.
+    auto repetida = [&words](int j) {
+        for (int i = 0; i < words.size(); ++i) {
+            if (i != j && (words[i].grade == words[j].grade || words[i].grade == InverteTexto(words[j].grade)))
+                return true;
+        }
+        return false;
+    };
+    QSet<int> tried;
+    for (;;) {
+        int j = TestaLista(words);
+        for (int i = 0; i < words.size() && j == 0; ++i)
+            j = repetida(i) ? i + 1 : 0;
+        if (j == 0)
+            break;
+        bool replaced = false;
+        while (tried.size() < usable.size()) {
+            const int r = int(usable.size() * s.u());
+            if (tried.contains(r))
+                continue;
+            tried.insert(r);
+            const QString entry = entries[usable[r]];
+            Palavra p = separa(entry);
+            p.grade = PtCase::upper(p.grade);
+            if (used.contains(entry) || used.contains(p.grade))
+                continue;
+            words[j - 1] = p;
+            replaced = true;
+            break;
+        }
+        if (!replaced) {
+            res.mensagem = kPoucas;
+            return res;
+        }
+    }
+    if (!anyHash) {
+        QStringList sorted;
+        for (const Palavra &p : words)
+            sorted << p.exibicao;
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        for (int i = 0; i < words.size(); ++i)
+            words[i] = {sorted[i], PtCase::upper(sorted[i])};
+    }
+    for (const Palavra &p : words) {
+        if (p.exibicao.size() > 30 || p.grade.size() > Colunas) {
+            res.mensagem = longa(p.exibicao);
+            return res;
+        }
+    }
+
+    // Placement: a direction drawn within the level's limit for each attempt; 500 failures in a
+    // row abandon the grid.
+    const int limit = dificuldade == 1 ? 40 : dificuldade == 2 ? 70 : 100;
+    QVector<QChar> grid(Colunas * Colunas);
+    int attempts = 0;
+    for (int i = 0; i < words.size();) {
+        if (attempts > 500) {
+            res.mensagem = QStringLiteral("Tentei posicionar a palavra ") + words[i].grade +
+                           QStringLiteral(" de tudo quanto é jeito e não consegui. Trabalhe com menos palavras, palavras "
+                                          "menores, ou aumente o diagrama.");
+            return res;
+        }
+        const int r = int(limit * s.u()) + 1;
+        const bool reversed = (r >= 41 && r <= 70) || (r >= 81 && r <= 90) || r >= 96;
+        const QString text = reversed ? InverteTexto(words[i].grade) : words[i].grade;
+        const int len = int(text.size());
+        int c = 0, row = 0, dc = 0, dr = 0;
+        if (r <= 20 || (r >= 41 && r <= 55)) { // vertical
+            c = coordenada(s);
+            row = coordenada(s, [len](int v) { return v <= Colunas - len; });
+            dr = 1;
+        } else if (r <= 40 || r <= 70) { // horizontal
+            row = coordenada(s);
+            c = coordenada(s, [len](int v) { return v <= Colunas - len; });
+            dc = 1;
+        } else if (r <= 90) { // towards the bottom right
+            row = coordenada(s, [len](int v) { return v <= Colunas - len; });
+            c = coordenada(s, [len](int v) { return v <= Colunas - len; });
+            dc = 1;
+            dr = 1;
+        } else { // towards the bottom left
+            c = coordenada(s, [len](int v) { return v >= len - 1; });
+            row = coordenada(s, [len](int v) { return v <= Colunas - len; });
+            dc = -1;
+            dr = 1;
+        }
+        int first = 0, last = 0;
+        if (!coloca(grid, text, c, row, dc, dr, &first, &last)) {
+            ++attempts;
+            continue;
+        }
+        attempts = 1;
+        words[i].primeira = reversed ? last : first;
+        words[i].ultima = reversed ? first : last;
+        ++i;
+    }
+    // Free cells: A..Z, 65 + 25u taken to the nearest whole number, halves to even.
+    res.jogo.letras.resize(Colunas * Colunas);
+    for (int k = 0; k < grid.size(); ++k)
+        res.jogo.letras[k] = grid[k].isNull() ? QChar(65 + int(std::nearbyint(25 * s.u()))) : grid[k];
+    res.ok = true;
+    return res;
+}
+
+QString ArquivoDePalavras()
+{
+    return PastaPrograma::Arquivo(QStringLiteral("\\palavras.dat"));
+}
+
+bool CompilaPalavras(const QString &source, const QString &dest, QString *error)
+{
+    auto falha = [error](const QString &m) {
+        if (error)
+            *error = m;
+        return false;
+    };
+    QFile f(source);
+    if (!f.open(QIODevice::ReadOnly))
+        return falha(QStringLiteral("não foi possível ler ") + source);
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+    QString section;
+    int quantos = -1, count = 0;
+    QHash<QString, int> grids;
+    QString out;
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        const QString where = QStringLiteral("%1:%2: ").arg(source).arg(i + 1);
+        if (line.startsWith(u'[')) {
+            section = line.mid(1, line.indexOf(u']') - 1);
+        } else if (section == kTema && line.contains(u'=')) {
+            const QString key = line.section(u'=', 0, 0), value = line.section(u'=', 1);
+            if (key == QLatin1String("Quantos")) {
+                quantos = value.toInt();
+            } else {
+                ++count;
+                if (value.trimmed().isEmpty())
+                    return falha(where + QStringLiteral("entrada vazia"));
+                const Palavra p = separa(value);
+                static const QRegularExpression az(QStringLiteral("^[A-Z]+$"));
+                if (!az.match(p.grade).hasMatch() || p.grade.size() > Colunas)
+                    return falha(where + QStringLiteral("o texto da grade precisa ter de 1 a 24 letras de A a Z: ") + p.grade);
+                if (p.exibicao.size() > 30)
+                    return falha(where + QStringLiteral("texto com mais de 30 caracteres: ") + p.exibicao);
+                for (const QString &g : {p.grade, InverteTexto(p.grade)}) {
+                    if (grids.contains(g))
+                        return falha(where + QStringLiteral("a grade %1 repete a da linha %2").arg(p.grade).arg(grids[g]));
+                }
+                grids.insert(p.grade, i + 1);
+            }
+        }
+        out += line + QStringLiteral("\r\n");
+    }
+    if (quantos != count)
+        return falha(source + QStringLiteral(": \"Quantos\" diz %1, mas há %2 entradas").arg(quantos).arg(count));
+    bool ok = true;
+    const QByteArray bytes = Cp1252::encode(out, &ok);
+    if (!ok)
+        return falha(source + QStringLiteral(": caractere fora do Windows-1252"));
+    QString why;
+    return GravaArquivo(dest, bytes, &why) || falha(QStringLiteral("não foi possível gravar %1: %2").arg(dest, why));
+}
+
+} // namespace CacaPalavras

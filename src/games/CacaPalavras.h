@@ -1,0 +1,68 @@
+// Sarvinel — the word search's new game: 20 words from the word file hidden in a 24 × 24 grid, in
+// the directions the difficulty allows, the free cells filled with random letters. A seed, the
+// level and the word file fix the game on every run and machine.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVector>
+
+#include <cstdint>
+#include <random>
+
+namespace CacaPalavras {
+
+inline constexpr int Colunas = 24;
+inline constexpr int TotalPalavras = 20;
+
+// Uniform numbers in [0, 1) made from the generator's own bits, so that they are the same with
+// every standard library.
+class Sorteio
+{
+public:
+    explicit Sorteio(std::uint64_t seed) : m_gen(seed) {}
+    double u() { return double(m_gen() >> 11) * (1.0 / 9007199254740992.0); }
+
+private:
+    std::mt19937_64 m_gen;
+};
+
+struct Palavra {
+    QString exibicao; // shown in the list
+    QString grade;    // hidden in the grid
+    int primeira = 0; // cell numbers (column × 24 + row + 1) of the grid text's first and last letter
+    int ultima = 0;
+};
+
+struct Jogo {
+    int dificuldade = 1;
+    QList<Palavra> palavras;
+    // The 576 letters by cell number − 1: column after column, top to bottom.
+    QString letras;
+    QChar Letra(int column, int row) const { return letras.at(column * Colunas + row); }
+};
+
+struct Resultado {
+    bool ok = false;
+    Jogo jogo;
+    QString mensagem; // why no game started
+};
+
+// "Fácil", "Médio", "Difícil".
+QString NomeDoNivel(int dificuldade);
+// A new game from the theme "Bíblico" of \a palavrasDat.
+Resultado NovoJogo(int dificuldade, const QString &palavrasDat, std::uint64_t semente);
+
+// Draws \a count different numbers from 1..n: sep, then each followed by sep.
+QString SorteiaNumeros(int n, int count, const QString &sep, Sorteio &sorteio);
+// The index (1..20) of a word that occurs inside another, or 0.
+int TestaLista(const QList<Palavra> &palavras);
+QString InverteTexto(const QString &text);
+
+// The program's word file, and the build that makes it from its source: refuses a "Quantos" other
+// than the number of entries, an empty entry, a grid text not A–Z or over 24 letters, a display
+// text over 30, and grid texts equal to another or to another read backwards.
+QString ArquivoDePalavras();
+bool CompilaPalavras(const QString &source, const QString &dest, QString *error = nullptr);
+
+} // namespace CacaPalavras

@@ -1,0 +1,199 @@
+// Sarvinel tests — the word search's new game: fixed by its seed, the directions each level
+// allows, words that cross in one cell at most, and word files that must not hang it.
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/Cp1252.h"
+#include "games/CacaPalavras.h"
+#include "support/TestSupport.h"
+
+using namespace CacaPalavras;
+
+namespace {
+
+// The cells of a placed word, from its grid text's first letter to its last.
+QVector<int> casas(const Palavra &p)
+{
+    const int c0 = (p.primeira - 1) / Colunas, r0 = (p.primeira - 1) % Colunas;
+    const int c1 = (p.ultima - 1) / Colunas, r1 = (p.ultima - 1) % Colunas;
+    const int n = int(p.grade.size());
+    QVector<int> out;
+    const int dc = n > 1 ? (c1 - c0) / (n - 1) : 0, dr = n > 1 ? (r1 - r0) / (n - 1) : 0;
+    for (int i = 0; i < n; ++i)
+        out << (c0 + i * dc) * Colunas + r0 + i * dr;
+    return out;
+}
+
+} // namespace
+
+class TestCacaPalavras : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+    QString arquivo(const QStringList &entries)
+    {
+        static int n = 0;
+        QString text = QStringLiteral("[Bíblico]\r\nQuantos=%1\r\n").arg(entries.size());
+        for (int i = 0; i < entries.size(); ++i)
+            text += QStringLiteral("%1=%2\r\n").arg(i + 1).arg(entries[i]);
+        const QString path = m_dir.filePath(QStringLiteral("palavras%1.dat").arg(++n));
+        TestSupport::writeFile(path, Cp1252::encode(text));
+        return path;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { TestSupport::requireIsolatedHome(); }
+
+    // Every level over many seeds: the words read along their cells, only the level's
+    // directions, at most one shared cell between two words, filler letters A–Z.
+    void niveis_data()
+    {
+        QTest::addColumn<int>("nivel");
+        QTest::newRow("Fácil") << 1;
+        QTest::newRow("Médio") << 2;
+        QTest::newRow("Difícil") << 3;
+    }
+    void niveis()
+    {
+        QFETCH(int, nivel);
+        // The program's own word file, as the build made it.
+        const QString dat = TestSupport::programDir() + QStringLiteral("/palavras.dat");
+        QVERIFY(QFile::exists(dat));
+        QSet<QString> directions;
+        for (quint64 seed = 1; seed <= 40; ++seed) {
+            const Resultado r = NovoJogo(nivel, dat, seed);
+            QVERIFY2(r.ok, qPrintable(r.mensagem));
+            QCOMPARE(r.jogo.palavras.size(), TotalPalavras);
+            QCOMPARE(r.jogo.letras.size(), Colunas * Colunas);
+            QHash<int, int> owners;
+            QSet<QString> grids;
+            for (const Palavra &p : r.jogo.palavras) {
+                QVERIFY(!grids.contains(p.grade) && !grids.contains(InverteTexto(p.grade)));
+                grids.insert(p.grade);
+                const QVector<int> cells = casas(p);
+                QString read;
+                for (int cell : cells)
+                    read += r.jogo.letras.at(cell);
+                QCOMPARE(read, p.grade);
+                const int dc = (cells.last() / Colunas - cells.first() / Colunas), dr = cells.last() % Colunas - cells.first() % Colunas;
+                directions.insert(QStringLiteral("%1,%2").arg(dc > 0 ? 1 : dc < 0 ? -1 : 0).arg(dr > 0 ? 1 : dr < 0 ? -1 : 0));
+                for (int cell : cells)
+                    ++owners[cell];
+            }
+            // Two words share a cell only where they cross: no cell holds three, and no two
+            // words share two cells.
+            for (int i = 0; i < TotalPalavras; ++i) {
+                for (int j = i + 1; j < TotalPalavras; ++j) {
+                    const QVector<int> a = casas(r.jogo.palavras[i]), b = casas(r.jogo.palavras[j]);
+                    QVERIFY(QSet<int>(a.cbegin(), a.cend()).intersect(QSet<int>(b.cbegin(), b.cend())).size() <= 1);
+                }
+            }
+            for (QChar c : r.jogo.letras)
+                QVERIFY(c >= u'A' && c <= u'Z');
+        }
+        const QSet<QString> forward{QStringLiteral("0,1"), QStringLiteral("1,0")};
+        const QSet<QString> reversed{QStringLiteral("0,-1"), QStringLiteral("-1,0")};
+        if (nivel == 1)
+            QCOMPARE(directions, forward);
+        else if (nivel == 2)
+            QCOMPARE(directions, forward + reversed);
+        else
+            QVERIFY(directions.size() > 4 && !(directions - forward - reversed).isEmpty());
+    }
+
+    // A seed fixes the game.
+    void mesmaSemente()
+    {
+        const QString dat = TestSupport::programDir() + QStringLiteral("/palavras.dat");
+        const Resultado a = NovoJogo(3, dat, 12345), b = NovoJogo(3, dat, 12345), c = NovoJogo(3, dat, 12346);
+        QCOMPARE(a.jogo.letras, b.jogo.letras);
+        QVERIFY(a.jogo.letras != c.jogo.letras);
+    }
+
+    // Word files that would never give a game end with a message, never a hang.
+    void arquivosRuins_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<bool>("missing");
+        QTest::addColumn<QString>("message");
+        QStringList few;
+        for (int i = 0; i < 19; ++i)
+            few << QStringLiteral("PALAVRA%1").arg(QChar(u'A' + i));
+        QStringList same(30, QStringLiteral("ABEL"));
+        QStringList nested;
+        for (int i = 0; i < 25; ++i)
+            nested << QString(i + 1, u'A'); // every word inside the next
+        QStringList longGrid = few;
+        longGrid << QStringLiteral("NABUCODONOSORNABUCODONOSOR");
+        QTest::newRow("no file") << QStringList() << true << "não tem palavras suficientes";
+        QTest::newRow("fewer than 20") << few << false << "não tem palavras suficientes";
+        QTest::newRow("20 empty and 10 words") << (QStringList(20, QString()) + few.mid(0, 10)) << false
+                                              << "não tem palavras suficientes";
+        QTest::newRow("one word thirty times") << same << false << "não tem palavras suficientes";
+        QTest::newRow("every word inside another") << nested << false << "não tem palavras suficientes";
+        QTest::newRow("a grid text of 26 letters") << longGrid << false << "cujo tamanho é maior";
+    }
+    void arquivosRuins()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(bool, missing);
+        QFETCH(QString, message);
+        const QString file = missing ? m_dir.filePath(QStringLiteral("nao-existe.dat")) : arquivo(entries);
+        for (quint64 seed : {1, 2, 3}) {
+            const Resultado r = NovoJogo(2, file, seed);
+            QVERIFY(!r.ok);
+            QVERIFY2(r.mensagem.contains(message), qPrintable(r.mensagem));
+        }
+    }
+
+    void rotinas()
+    {
+        Sorteio s(99);
+        const QString drawn = SorteiaNumeros(30, 20, QStringLiteral(","), s);
+        QVERIFY(drawn.startsWith(u',') && drawn.endsWith(u','));
+        const QStringList numbers = drawn.split(u',', Qt::SkipEmptyParts);
+        QCOMPARE(numbers.size(), 20);
+        QCOMPARE(QSet<QString>(numbers.cbegin(), numbers.cend()).size(), 20);
+        for (const QString &n : numbers)
+            QVERIFY(n.toInt() >= 1 && n.toInt() <= 30);
+        QList<Palavra> words{{QStringLiteral("ABEL"), QStringLiteral("ABEL")}, {QStringLiteral("ABELHAS"), QStringLiteral("ABELHAS")},
+                             {QStringLiteral("DAVI"), QStringLiteral("DAVI")}};
+        QCOMPARE(TestaLista(words), 1);
+        words.removeFirst();
+        QCOMPARE(TestaLista(words), 0);
+        QCOMPARE(InverteTexto(QStringLiteral("ABEL")), QStringLiteral("LEBA"));
+    }
+
+    void compilaPalavras_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("valid") << "[Config]\nDificult=1\n[Bíblico]\nQuantos=2\n1=ABEL\n2=ZÍPORA#ZIPORA\n" << "";
+        QTest::newRow("count") << "[Bíblico]\nQuantos=3\n1=ABEL\n2=DAVI\n" << "\"Quantos\" diz 3";
+        QTest::newRow("empty entry") << "[Bíblico]\nQuantos=2\n1=ABEL\n2=\n" << "entrada vazia";
+        QTest::newRow("accent in the grid") << "[Bíblico]\nQuantos=1\n1=ZÍPORA\n" << "de A a Z";
+        QTest::newRow("grid too long") << "[Bíblico]\nQuantos=1\n1=ABCDEFGHIJKLMNOPQRSTUVWXY\n" << "de A a Z";
+        QTest::newRow("display too long") << "[Bíblico]\nQuantos=1\n1=UM TEXTO DE EXIBIÇÃO LONGO DEMAIS#ABEL\n" << "mais de 30";
+        QTest::newRow("repeated") << "[Bíblico]\nQuantos=2\n1=ABEL\n2=Abel#ABEL\n" << "repete";
+        QTest::newRow("mirrored") << "[Bíblico]\nQuantos=2\n1=ABEL\n2=LEBA\n" << "repete";
+    }
+    void compilaPalavras()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, error);
+        const QString src = m_dir.filePath(QStringLiteral("fonte.txt")), dst = m_dir.filePath(QStringLiteral("saida.dat"));
+        QFile::remove(dst);
+        TestSupport::writeFile(src, text.toUtf8());
+        QString why;
+        QCOMPARE(CompilaPalavras(src, dst, &why), error.isEmpty());
+        if (error.isEmpty())
+            QVERIFY(TestSupport::readFile(dst).contains(Cp1252::encode(QStringLiteral("2=ZÍPORA#ZIPORA\r\n"))));
+        else
+            QVERIFY2(why.contains(error), qPrintable(why));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCacaPalavras)
+#include "tst_cacapalavras.moc"
