@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 QString &definida()
@@ -65,6 +66,14 @@ QString ResolveSemCaixa(const QString &folder, const QString &relative)
 QString Arquivo(const QString &name)
 {
     return ResolveSemCaixa(Caminho(), name);
+}
+
+QString ArquivoDoUsuario(const QString &name, bool cria)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Sarvinel");
+    if (cria)
+        QDir().mkpath(folder);
+    return folder + u'/' + name;
 }
 
 } // namespace PastaPrograma

@@ -22,4 +22,9 @@ QString Arquivo(const QString &name);
 // The same case-insensitive lookup under any folder.
 QString ResolveSemCaixa(const QString &folder, const QString &relative);
 
+// What the program writes for the user (the quiz's asked list, the ranking, the last difficulty)
+// lives in the user's data folder, "Sarvinel" under the generic data location, since the program
+// folder may be read-only. The path of a file there; the folder is made when \a cria is true.
+QString ArquivoDoUsuario(const QString &name, bool cria = false);
+
 } // namespace PastaPrograma
