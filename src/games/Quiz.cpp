@@ -6,6 +6,7 @@
 
 #include "common/Cp1252.h"
 #include "common/Gravacao.h"
+#include "common/Ini.h"
 #include "common/PastaPrograma.h"
 
 namespace Quiz {
@@ -49,6 +50,60 @@ std::optional<Pergunta> Le(const QString &path, int n)
         at += kLarguras[i];
     }
     return Pergunta{fields[0], fields[1], {fields[2], fields[3], fields[4]}, fields[5]};
+}
+
+QString ArquivoDaLista()
+{
+    return PastaPrograma::ArquivoDoUsuario(QStringLiteral("quiz.dat"));
+}
+
+QString LeLista(const QString &file)
+{
+    return LeIniInteiro(QStringLiteral("QUIZ"), QStringLiteral("MV"), file);
+}
+
+std::optional<Sorteio> SorteiaPergunta(int count, const std::function<double()> &u, const QString &file)
+{
+    if (count < 1)
+        return std::nullopt;
+    QString list = LeLista(file);
+    if (list.size() > 150)
+        list = list.right(150);
+    // Every question asked lately: start the list again rather than draw for ever.
+    int asked = 0;
+    for (int r = 1; r <= count; ++r)
+        asked += (u',' + list).contains(QStringLiteral(",%1,").arg(r)) ? 1 : 0;
+    if (asked == count)
+        list.clear();
+    int r = 0;
+    do {
+        r = int(u() * count) + 1;
+    } while ((u',' + list).contains(QStringLiteral(",%1,").arg(r)));
+    list += QString::number(r) + u',';
+    if (file == ArquivoDaLista())
+        PastaPrograma::ArquivoDoUsuario(QString(), true);
+    GravaIni(QStringLiteral("QUIZ"), QStringLiteral("MV"), list, file);
+    return Sorteio{r, int(4 * u()) + 1};
+}
+
+QStringList Respostas(const Pergunta &q, int p)
+{
+    const QString &a1 = q.certa, &a2 = q.erradas[0], &a3 = q.erradas[1], &a4 = q.erradas[2];
+    switch (p) {
+    case 2:
+        return {a4, a1, a2, a3};
+    case 3:
+        return {a3, a2, a1, a4};
+    case 4:
+        return {a3, a4, a2, a1};
+    default:
+        return {a1, a2, a3, a4};
+    }
+}
+
+double Pontuacao(int hits, int answered)
+{
+    return answered > 0 ? (100 * hits / answered) / 10.0 : 0;
 }
 
 bool Compila(const QString &source, const QString &dest, QString *error)

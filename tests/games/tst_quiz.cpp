@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "common/Cp1252.h"
+#include "common/Ini.h"
 #include "games/Quiz.h"
 #include "support/TestSupport.h"
 #include "support/TextoCompleto.h"
@@ -62,6 +63,60 @@ private Q_SLOTS:
         TestSupport::writeFile(dst, QByteArray(289, ' '));
         QCOMPARE(Quiz::Quantas(dst), 0);
         QVERIFY(!Quiz::Le(dst, 1));
+    }
+
+    // The draw never repeats a question of the asked list, records each at once, keeps the list
+    // to its last 150 characters, counts the list's first number too, and starts the list again
+    // when it holds every question.
+    void sorteio()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("quiz.dat"));
+        QFile::remove(file);
+        QVector<double> values{0.0, 0.99, 0.0, 0.5};
+        int next = 0;
+        auto u = [&values, &next] { return values[next++ % values.size()]; };
+        auto s = Quiz::SorteiaPergunta(4, u, file);
+        QVERIFY(s);
+        QCOMPARE(s->registro, 1);
+        QCOMPARE(s->posicaoCerta, 4);
+        QCOMPARE(Quiz::LeLista(file), QStringLiteral("1,"));
+        // "1," is the first number, with no comma before it: it counts as asked.
+        values = {0.0, 0.0, 0.3, 0.2};
+        next = 0;
+        s = Quiz::SorteiaPergunta(4, u, file);
+        QCOMPARE(s->registro, 2); // 1 drawn twice and refused, then 0.3 × 4 → 2
+        QCOMPARE(Quiz::LeLista(file), QStringLiteral("1,2,"));
+        // A list holding every question starts again.
+        GravaIni(QStringLiteral("QUIZ"), QStringLiteral("MV"), QStringLiteral("1,2,3,4,"), file);
+        values = {0.6, 0.1};
+        next = 0;
+        s = Quiz::SorteiaPergunta(4, u, file);
+        QCOMPARE(s->registro, 3);
+        QCOMPARE(Quiz::LeLista(file), QStringLiteral("3,"));
+        // A long list keeps its last 150 characters.
+        QString longList;
+        for (int i = 100; i < 200; ++i)
+            longList += QString::number(i) + u',';
+        GravaIni(QStringLiteral("QUIZ"), QStringLiteral("MV"), longList, file);
+        values = {0.0, 0.0};
+        next = 0;
+        s = Quiz::SorteiaPergunta(400, u, file);
+        QCOMPARE(s->registro, 1);
+        QVERIFY(Quiz::LeLista(file).size() <= 152);
+        QVERIFY(Quiz::LeLista(file).endsWith(QStringLiteral("199,1,")));
+        QVERIFY(!Quiz::SorteiaPergunta(0, u, file));
+    }
+
+    void respostasEPontuacao()
+    {
+        const Quiz::Pergunta q{QStringLiteral("?"), QStringLiteral("A1"), {QStringLiteral("A2"), QStringLiteral("A3"), QStringLiteral("A4")}, {}};
+        for (int p = 1; p <= 4; ++p)
+            QCOMPARE(Quiz::Respostas(q, p).at(p - 1), QStringLiteral("A1"));
+        QCOMPARE(Quiz::Respostas(q, 2), (QStringList{"A4", "A1", "A2", "A3"}));
+        QCOMPARE(Quiz::Respostas(q, 4), (QStringList{"A3", "A4", "A2", "A1"}));
+        QCOMPARE(Quiz::Pontuacao(7, 10), 7.0);
+        QCOMPARE(Quiz::Pontuacao(2, 3), 6.6);
+        QCOMPARE(Quiz::Pontuacao(0, 0), 0.0);
     }
 
     // The sounds the build makes: mono, 16-bit, shorter than 0.3 s, and not silent.
