@@ -11,6 +11,7 @@
 #include "shell/windows/Mensagens.h"
 #include "shell/windows/Principal.h"
 #include "shell/windows/ServicosTexto.h"
+#include "games/windows/FrmCP.h"
 #include "study/windows/Form2.h"
 #include "study/windows/FrmCrono.h"
 #include "study/windows/FrmDic.h"
@@ -42,6 +43,18 @@ void RegistraFerramentas(Principal &principal)
         return nullptr;
     });
     principal.RegistraAcao(QStringLiteral("promessas"), [&principal] { FrmPromessas::Mostra(&principal); });
+    // The word search: modal, one at a time.
+    principal.RegistraJanela(
+        15,
+        [&principal]() -> QWidget * {
+            if (FrmCP *open = principal.findChild<FrmCP *>()) {
+                open->raise();
+                open->activateWindow();
+                return nullptr;
+            }
+            return new FrmCP;
+        },
+        true);
     // The "Temas" submenu and the first start open a collection at its first topic.
     for (int i = 0; i < 5; ++i)
         principal.RegistraAcao(QStringLiteral("temas:%1").arg(i), [&principal, i] {

@@ -85,6 +85,45 @@ QString NomeDoNivel(int dificuldade)
     }
 }
 
+Selecao Verifica(const Jogo &jogo, int inicio, int fim)
+{
+    Selecao sel;
+    auto inside = [](int cell) { return cell >= 1 && cell <= Colunas * Colunas; };
+    if (!inside(inicio) || !inside(fim) || jogo.letras.size() != Colunas * Colunas)
+        return sel;
+    const int c1 = (inicio - 1) / Colunas, r1 = (inicio - 1) % Colunas;
+    const int c2 = (fim - 1) / Colunas, r2 = (fim - 1) % Colunas;
+    if (!(c1 == c2 || r1 == r2 || std::abs(c2 - c1) == std::abs(r2 - r1)))
+        return sel;
+    const int steps = qMax(std::abs(c2 - c1), std::abs(r2 - r1));
+    const int dc = (c2 > c1) - (c2 < c1), dr = (r2 > r1) - (r2 < r1);
+    QString text;
+    QVector<int> cells;
+    for (int i = 0; i <= steps; ++i) {
+        const int cell = (c1 + i * dc) * Colunas + r1 + i * dr;
+        cells << cell + 1;
+        text += jogo.letras.at(cell);
+    }
+    for (int i = 0; i < jogo.palavras.size(); ++i) {
+        const QString grid = jogo.palavras[i].grade.toUpper();
+        if (!grid.isEmpty() && (text.toUpper() == grid || InverteTexto(text).toUpper() == grid)) {
+            sel.palavra = i + 1;
+            sel.casas = cells;
+            return sel;
+        }
+    }
+    return sel;
+}
+
+QString Relogio(qint64 seconds)
+{
+    seconds = qBound(qint64(0), seconds, qint64(99 * 3600 + 59 * 60 + 59));
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
 QString InverteTexto(const QString &text)
 {
     QString out = text;

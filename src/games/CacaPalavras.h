@@ -48,6 +48,16 @@ struct Resultado {
     QString mensagem; // why no game started
 };
 
+// A selection from one cell to another (cell numbers): when it is a row, a column or a diagonal
+// whose letters read a word forwards or backwards, that word (1..20) and the cells of the line.
+struct Selecao {
+    int palavra = 0;
+    QVector<int> casas;
+};
+Selecao Verifica(const Jogo &jogo, int inicio, int fim);
+// The clock's text for a number of seconds, "hh:mm:ss", stopping at "99:59:59".
+QString Relogio(qint64 seconds);
+
 // "Fácil", "Médio", "Difícil".
 QString NomeDoNivel(int dificuldade);
 // A new game from the theme "Bíblico" of \a palavrasDat.

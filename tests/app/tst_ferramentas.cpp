@@ -276,8 +276,8 @@ private Q_SLOTS:
         f.MdiArea()->closeAllSubWindows();
         QStringList faults;
         for (int code = 1; code <= BarraDeFerramentas::NumBotoes; ++code) {
-            if (code == 14)
-                continue; // the promise box is modal; its own test reads it
+            if (code == 10 || code == 14 || code == 15)
+                continue; // the quiz, the promise box and the word search are modal; their own tests read them
             QWidget *w = f.AbreFerramenta(code);
             if (!w)
                 continue;

@@ -148,6 +148,31 @@ private Q_SLOTS:
         }
     }
 
+    // Marking: a word is found from either end, along its row, column or diagonal; anything
+    // else finds nothing.
+    void verifica()
+    {
+        const QString dat = TestSupport::programDir() + QStringLiteral("/palavras.dat");
+        const Resultado r = NovoJogo(3, dat, 2024);
+        QVERIFY(r.ok);
+        for (int i = 0; i < TotalPalavras; ++i) {
+            const Palavra &p = r.jogo.palavras[i];
+            QCOMPARE(Verifica(r.jogo, p.primeira, p.ultima).palavra, i + 1);
+            const Selecao back = Verifica(r.jogo, p.ultima, p.primeira);
+            QCOMPARE(back.palavra, i + 1);
+            QCOMPARE(back.casas.size(), p.grade.size());
+        }
+        const Palavra &p = r.jogo.palavras.first();
+        QCOMPARE(Verifica(r.jogo, p.primeira, p.primeira).palavra, p.grade.size() == 1 ? 1 : 0);
+        QCOMPARE(Verifica(r.jogo, 1, 2 * Colunas + 2).palavra, 0); // a knight's move is no line
+        QCOMPARE(Verifica(r.jogo, 0, 5).palavra, 0);
+        QCOMPARE(Verifica(r.jogo, 5, Colunas * Colunas + 1).palavra, 0);
+        QCOMPARE(Relogio(0), QStringLiteral("00:00:00"));
+        QCOMPARE(Relogio(3 * 3600 + 7 * 60 + 9), QStringLiteral("03:07:09"));
+        QCOMPARE(Relogio(500 * 3600), QStringLiteral("99:59:59"));
+        QCOMPARE(Relogio(-5), QStringLiteral("00:00:00"));
+    }
+
     void rotinas()
     {
         Sorteio s(99);

@@ -1,0 +1,143 @@
+// Sarvinel — the word search's new-game dialog.
+#include "games/windows/FrmNovoJogo.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "common/Ini.h"
+#include "common/PastaPrograma.h"
+#include "games/CacaPalavras.h"
+#include "shell/windows/Figuras.h"
+#include "shell/windows/Sons.h"
+
+namespace {
+
+const QString kSecao = QStringLiteral("Config");
+const QString kChave = QStringLiteral("Dificult");
+const QString kArquivo = QStringLiteral("palavras.dat");
+
+} // namespace
+
+int DificuldadeSalva()
+{
+    // The user's file is read afresh: it is the one this program writes.
+    QString value = LeIniInteiro(kSecao, kChave, PastaPrograma::ArquivoDoUsuario(kArquivo));
+    if (value.isEmpty())
+        value = LeIni(kSecao, kChave, CacaPalavras::ArquivoDePalavras(), QStringLiteral("1"));
+    const int level = value.toInt();
+    return level >= 1 && level <= 3 ? level : 1;
+}
+
+bool SalvaDificuldade(int level, QString *error)
+{
+    PastaPrograma::ArquivoDoUsuario(QString(), true);
+    return GravaIni(kSecao, kChave, QString::number(level), PastaPrograma::ArquivoDoUsuario(kArquivo), error);
+}
+
+QString FrmNovoJogo::Explicacao(int level)
+{
+    switch (level) {
+    case 2:
+        return QStringLiteral("Não haverá palavras na diagonal\nHaverá palavras invertidas");
+    case 3:
+        return QStringLiteral("Haverá palavras na diagonal\nHaverá palavras invertidas");
+    default:
+        return QStringLiteral("Não haverá palavras na diagonal\nNão haverá palavras invertidas");
+    }
+}
+
+FrmNovoJogo::FrmNovoJogo(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FrmNovoJogo"));
+    setWindowTitle(QStringLiteral("Caça-Palavras - Iniciar"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    Frame1 = new QGroupBox(QStringLiteral("Dificuldade: "), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto *options = new QHBoxLayout;
+    const QString names[] = {QString(), QStringLiteral("Fácil"), QStringLiteral("Médio"), QStringLiteral("Dificil")};
+    for (int i = 1; i <= 3; ++i) {
+        Option1[i] = new QRadioButton(names[i], Frame1);
+        Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        options->addWidget(Option1[i]);
+        connect(Option1[i], &QRadioButton::clicked, this, [this, i] { escolhe(i); });
+    }
+
+    Label1 = new QLabel(Frame1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    // Room for the longer text, so the dialog does not change size between options.
+    Label1->setMinimumWidth(Label1->fontMetrics().horizontalAdvance(Explicacao(1).section(u'\n', 0, 0)) + 24);
+    auto *frame = new QVBoxLayout(Frame1);
+    frame->addLayout(options);
+    frame->addWidget(Label1);
+
+    auto *buttons = new QHBoxLayout;
+    const QString captions[] = {QStringLiteral("Cancelar"), QStringLiteral("Iniciar")};
+    for (int i : {1, 0}) {
+        Label5[i] = new QLabel(captions[i], this);
+        Label5[i]->setObjectName(QStringLiteral("Label5_%1").arg(i));
+        Label5[i]->setAlignment(Qt::AlignCenter);
+        Label5[i]->setFrameShape(QFrame::Panel);
+        Label5[i]->setFrameShadow(QFrame::Raised);
+        Label5[i]->setMinimumSize(88, 26);
+        Label5[i]->setCursor(Figuras::PonteiroMao());
+        Label5[i]->installEventFilter(this);
+        buttons->addWidget(Label5[i]);
+    }
+
+    m_foco = new QWidget(this);
+    m_foco->setObjectName(QStringLiteral("Picture1"));
+    m_foco->setFocusPolicy(Qt::StrongFocus);
+    m_foco->setFixedSize(0, 0);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Frame1);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    escolhe(DificuldadeSalva());
+}
+
+void FrmNovoJogo::escolhe(int level)
+{
+    m_nivel = level;
+    Option1[level]->setChecked(true);
+    Label1->setText(Explicacao(level));
+    m_foco->setFocus();
+}
+
+void FrmNovoJogo::Iniciar()
+{
+    Sons::Toca(QStringLiteral("\\Click.wav"));
+    // A level that cannot be remembered still starts this game; only the next one forgets it.
+    SalvaDificuldade(m_nivel);
+    m_iniciou = true;
+    accept();
+}
+
+void FrmNovoJogo::Cancelar()
+{
+    Sons::Toca(QStringLiteral("\\Click.wav"));
+    reject();
+}
+
+bool FrmNovoJogo::eventFilter(QObject *watched, QEvent *e)
+{
+    if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+        if (watched == Label5[1]) {
+            Iniciar();
+            return true;
+        }
+        if (watched == Label5[0]) {
+            Cancelar();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, e);
+}
