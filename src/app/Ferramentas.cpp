@@ -12,6 +12,7 @@
 #include "shell/windows/Principal.h"
 #include "shell/windows/ServicosTexto.h"
 #include "games/windows/FrmCP.h"
+#include "games/windows/Perguntas.h"
 #include "study/windows/Form2.h"
 #include "study/windows/FrmCrono.h"
 #include "study/windows/FrmDic.h"
@@ -43,6 +44,14 @@ void RegistraFerramentas(Principal &principal)
         return nullptr;
     });
     principal.RegistraAcao(QStringLiteral("promessas"), [&principal] { FrmPromessas::Mostra(&principal); });
+    // The quiz opens itself, modal and one at a time, or says why it cannot.
+    principal.RegistraJanela(
+        10,
+        [&principal]() -> QWidget * {
+            Perguntas::Abre(&principal);
+            return nullptr;
+        },
+        true);
     // The word search: modal, one at a time.
     principal.RegistraJanela(
         15,

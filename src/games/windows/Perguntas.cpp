@@ -209,7 +209,7 @@ void Perguntas::Responde(int i)
         ++m_acertos;
     } else {
         Frmtrecho trecho(this);
-        trecho.Label1->setText(QStringLiteral("Errado: a resposta correta é a ") + QString::number(i));
+        trecho.Label1->setText(QStringLiteral("Errado: a resposta correta é a ") + QString::number(m_posicao));
         StyledText passage;
         passage.SetText(Passagem::ExtraiPassagem(m_pergunta.referencia).texto);
         trecho.Rich1->Mostra(passage);
@@ -316,7 +316,7 @@ Frmtrecho::Frmtrecho(QWidget *parent) : QDialog(parent)
     Label1 = rotulo(this, "Label1");
     Label1->setFont(negrito12());
     QPalette pal = Label1->palette();
-    pal.setColor(QPalette::WindowText, QColor(192, 0, 1));
+    pal.setColor(QPalette::WindowText, QColor(192, 0, 0));
     Label1->setPalette(pal);
 
     Rich1 = new RichTextPane(this);
