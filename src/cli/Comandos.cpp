@@ -481,7 +481,7 @@ int cacapalavras(const QStringList &args, QTextStream &out, QTextStream &err)
     const char *usage = "Uso: sarvinel-cli cacapalavras [--semente N] [--nivel 1|2|3]";
     quint64 seed = quint64(QDateTime::currentMSecsSinceEpoch());
     const QString file = CacaPalavras::ArquivoDePalavras();
-    int level = LeIni(QStringLiteral("Config"), QStringLiteral("Dificult"), file, QStringLiteral("1")).toInt();
+    int level = CacaPalavras::DificuldadeSalva();
     for (int i = 0; i < args.size(); i += 2) {
         bool ok = i + 1 < args.size();
         if (ok && args[i] == QLatin1String("--semente"))

@@ -38,21 +38,41 @@ Palavra separa(const QString &entry)
 
 // One placement attempt; false (nothing written) when the word would change a letter or share a
 // second cell.
-bool coloca(QVector<QChar> &grid, const QString &text, int c, int r, int dc, int dr, int *first, int *last)
+bool coloca(Grade &g, const QString &text, int c, int r, int dc, int dr)
 {
     int shared = 0;
     for (int i = 0; i < text.size(); ++i) {
-        const QChar cell = grid[(c + i * dc) * Colunas + r + i * dr];
+        const QChar cell = g.casas[(c + i * dc) * Colunas + r + i * dr];
         if (cell.isNull())
             continue;
-        if (cell != text[i] || ++shared > 1)
+        if (cell != text[i] || ++shared > 1) {
+            ++g.tentativas;
             return false;
+        }
     }
     for (int i = 0; i < text.size(); ++i)
-        grid[(c + i * dc) * Colunas + r + i * dr] = text[i];
-    *first = c * Colunas + r + 1;
-    *last = (c + (int(text.size()) - 1) * dc) * Colunas + r + (int(text.size()) - 1) * dr + 1;
+        g.casas[(c + i * dc) * Colunas + r + i * dr] = text[i];
+    g.primeira = c * Colunas + r + 1;
+    g.ultima = (c + (int(text.size()) - 1) * dc) * Colunas + r + (int(text.size()) - 1) * dr + 1;
+    g.tentativas = 1;
     return true;
+}
+
+// More than 500 failures in a row: the routine says so and gives up.
+bool desiste(Grade &g, const QString &message)
+{
+    if (g.tentativas <= 500)
+        return false;
+    g.mensagem = message;
+    ++g.tentativas;
+    return true;
+}
+
+QString naoConsegui(const QString &palavra)
+{
+    return QStringLiteral("Tentei posicionar a palavra ") + palavra +
+           QStringLiteral(" de tudo quanto é jeito e não consegui. Trabalhe com menos palavras, palavras menores, ou "
+                          "aumente o diagrama.");
 }
 
 int coordenada(Sorteio &s)
@@ -72,6 +92,64 @@ int coordenada(Sorteio &s, Cond cond)
 }
 
 } // namespace
+
+bool Vertical(Grade &g, const QString &palavra)
+{
+    if (desiste(g, QStringLiteral("Não deu pra encaixar a palavra")))
+        return false;
+    const int len = int(palavra.size());
+    const int c = coordenada(*g.sorteio);
+    const int r = coordenada(*g.sorteio, [len](int v) { return v <= Colunas - len; });
+    return coloca(g, palavra, c, r, 0, 1);
+}
+
+bool Horizontal(Grade &g, const QString &palavra)
+{
+    if (desiste(g, naoConsegui(palavra)))
+        return false;
+    const int len = int(palavra.size());
+    const int r = coordenada(*g.sorteio);
+    const int c = coordenada(*g.sorteio, [len](int v) { return v <= Colunas - len; });
+    return coloca(g, palavra, c, r, 1, 0);
+}
+
+bool DiagonalCima(Grade &g, const QString &palavra)
+{
+    if (desiste(g, naoConsegui(palavra)))
+        return false;
+    const int len = int(palavra.size());
+    const int r = coordenada(*g.sorteio, [len](int v) { return v <= Colunas - len; });
+    const int c = coordenada(*g.sorteio, [len](int v) { return v <= Colunas - len; });
+    return coloca(g, palavra, c, r, 1, 1);
+}
+
+bool DiagonalBaixo(Grade &g, const QString &palavra)
+{
+    if (desiste(g, naoConsegui(palavra)))
+        return false;
+    const int len = int(palavra.size());
+    const int c = coordenada(*g.sorteio, [len](int v) { return v >= len - 1; });
+    const int r = coordenada(*g.sorteio, [len](int v) { return v <= Colunas - len; });
+    return coloca(g, palavra, c, r, -1, 1);
+}
+
+int DificuldadeSalva()
+{
+    const QString section = QStringLiteral("Config"), key = QStringLiteral("Dificult");
+    // The user's file is read afresh: it is the one this program writes.
+    QString value = LeIniInteiro(section, key, PastaPrograma::ArquivoDoUsuario(QStringLiteral("palavras.dat")));
+    if (value.isEmpty())
+        value = LeIni(section, key, ArquivoDePalavras(), QStringLiteral("1"));
+    const int level = value.toInt();
+    return level >= 1 && level <= 3 ? level : 1;
+}
+
+bool SalvaDificuldade(int level, QString *error)
+{
+    PastaPrograma::ArquivoDoUsuario(QString(), true);
+    return GravaIni(QStringLiteral("Config"), QStringLiteral("Dificult"), QString::number(level),
+                    PastaPrograma::ArquivoDoUsuario(QStringLiteral("palavras.dat")), error);
+}
 
 QString NomeDoNivel(int dificuldade)
 {
@@ -258,52 +336,42 @@ Resultado NovoJogo(int dificuldade, const QString &palavrasDat, std::uint64_t se
         }
     }
 
-    // Placement: a direction drawn within the level's limit for each attempt; 500 failures in a
-    // row abandon the grid.
+    // Placement: a direction drawn within the level's limit for each attempt; more than 500
+    // failures in a row abandon the grid.
     const int limit = dificuldade == 1 ? 40 : dificuldade == 2 ? 70 : 100;
-    QVector<QChar> grid(Colunas * Colunas);
-    int attempts = 0;
+    Grade g;
+    g.sorteio = &s;
     for (int i = 0; i < words.size();) {
-        if (attempts > 500) {
-            res.mensagem = QStringLiteral("Tentei posicionar a palavra ") + words[i].grade +
-                           QStringLiteral(" de tudo quanto é jeito e não consegui. Trabalhe com menos palavras, palavras "
-                                          "menores, ou aumente o diagrama.");
+        const int r = int(limit * s.u()) + 1;
+        const QString &w = words[i].grade;
+        bool reversed = false, placed = false;
+        if (r <= 20)
+            placed = Vertical(g, w);
+        else if (r <= 40)
+            placed = Horizontal(g, w);
+        else if (r <= 55)
+            placed = Vertical(g, InverteTexto(w)), reversed = true;
+        else if (r <= 70)
+            placed = Horizontal(g, InverteTexto(w)), reversed = true;
+        else if (r <= 80)
+            placed = DiagonalCima(g, w);
+        else if (r <= 90)
+            placed = DiagonalCima(g, InverteTexto(w)), reversed = true;
+        else if (r <= 95)
+            placed = DiagonalBaixo(g, w);
+        else
+            placed = DiagonalBaixo(g, InverteTexto(w)), reversed = true;
+        if (g.tentativas > 501) {
+            res.mensagem = g.mensagem;
             return res;
         }
-        const int r = int(limit * s.u()) + 1;
-        const bool reversed = (r >= 41 && r <= 70) || (r >= 81 && r <= 90) || r >= 96;
-        const QString text = reversed ? InverteTexto(words[i].grade) : words[i].grade;
-        const int len = int(text.size());
-        int c = 0, row = 0, dc = 0, dr = 0;
-        if (r <= 20 || (r >= 41 && r <= 55)) { // vertical
-            c = coordenada(s);
-            row = coordenada(s, [len](int v) { return v <= Colunas - len; });
-            dr = 1;
-        } else if (r <= 40 || r <= 70) { // horizontal
-            row = coordenada(s);
-            c = coordenada(s, [len](int v) { return v <= Colunas - len; });
-            dc = 1;
-        } else if (r <= 90) { // towards the bottom right
-            row = coordenada(s, [len](int v) { return v <= Colunas - len; });
-            c = coordenada(s, [len](int v) { return v <= Colunas - len; });
-            dc = 1;
-            dr = 1;
-        } else { // towards the bottom left
-            c = coordenada(s, [len](int v) { return v >= len - 1; });
-            row = coordenada(s, [len](int v) { return v <= Colunas - len; });
-            dc = -1;
-            dr = 1;
-        }
-        int first = 0, last = 0;
-        if (!coloca(grid, text, c, row, dc, dr, &first, &last)) {
-            ++attempts;
-            continue;
-        }
-        attempts = 1;
-        words[i].primeira = reversed ? last : first;
-        words[i].ultima = reversed ? first : last;
+        if (!placed)
+            continue; // the same word again, in a new direction
+        words[i].primeira = reversed ? g.ultima : g.primeira;
+        words[i].ultima = reversed ? g.primeira : g.ultima;
         ++i;
     }
+    const QVector<QChar> &grid = g.casas;
     // Free cells: A..Z, 65 + 25u taken to the nearest whole number, halves to even.
     res.jogo.letras.resize(Colunas * Colunas);
     for (int k = 0; k < grid.size(); ++k)

@@ -58,6 +58,31 @@ Selecao Verifica(const Jogo &jogo, int inicio, int fim);
 // The clock's text for a number of seconds, "hh:mm:ss", stopping at "99:59:59".
 QString Relogio(qint64 seconds);
 
+// The difficulty last chosen (1..3): the user's own choice first ("Dificult" of "Config" in the
+// "palavras.dat" of the user's data folder), then the word file's, else 1.
+int DificuldadeSalva();
+// Remembers \a level in the user's data folder (the program folder may be read-only). False, with
+// the reason in \a error, when it cannot be written.
+bool SalvaDificuldade(int level, QString *error = nullptr);
+
+// A grid being filled: the letters placed so far (column × 24 + row; null where empty), the
+// draw, and the failed attempts in a row.
+struct Grade {
+    QVector<QChar> casas = QVector<QChar>(Colunas * Colunas);
+    Sorteio *sorteio = nullptr;
+    int tentativas = 0;
+    QString mensagem; // set when more than 500 attempts failed in a row
+    int primeira = 0, ultima = 0; // cells of the text's first and last letter, after a success
+};
+// One attempt each to place \a palavra (upper case, reversed or not): top to bottom, left to
+// right, towards the bottom right, towards the bottom left. A word may cross another in one cell
+// with the same letter, never share two cells nor change a letter. On failure nothing is written
+// and the attempts grow; on success they start again at 1.
+bool Vertical(Grade &g, const QString &palavra);
+bool Horizontal(Grade &g, const QString &palavra);
+bool DiagonalCima(Grade &g, const QString &palavra);
+bool DiagonalBaixo(Grade &g, const QString &palavra);
+
 // "Fácil", "Médio", "Difícil".
 QString NomeDoNivel(int dificuldade);
 // A new game from the theme "Bíblico" of \a palavrasDat.

@@ -173,6 +173,49 @@ private Q_SLOTS:
         QCOMPARE(Relogio(-5), QStringLiteral("00:00:00"));
     }
 
+    // The placement routines on their own: the first attempt in an empty grid succeeds, a
+    // 24-letter word spans the grid, a crossing shares one cell with the same letter only, and
+    // after 500 failures in a row each routine says so in its own words.
+    void colocacao()
+    {
+        Sorteio s(3);
+        const QString full = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWX");
+        Grade g;
+        g.sorteio = &s;
+        QVERIFY(Horizontal(g, full));
+        QCOMPARE((g.primeira - 1) / Colunas, 0); // column 0
+        QCOMPARE(g.tentativas, 1);
+        Grade d;
+        d.sorteio = &s;
+        QVERIFY(DiagonalBaixo(d, full));
+        QCOMPARE(d.primeira, 23 * Colunas + 0 + 1); // column 23, row 0
+        QCOMPARE(d.ultima, 0 * Colunas + 23 + 1);   // column 0, row 23
+        // A full column 0 written by hand: a vertical word there must share cells.
+        Grade c;
+        c.sorteio = &s;
+        for (int r = 0; r < Colunas; ++r)
+            c.casas[r] = QChar(u'Z');
+        int fails = 0;
+        for (int i = 0; i < 200; ++i) {
+            Grade copy = c;
+            if (!Vertical(copy, QStringLiteral("ZZ"))) {
+                ++fails;
+                QCOMPARE(copy.casas, c.casas); // nothing written
+            } else {
+                QVERIFY((copy.primeira - 1) / Colunas != 0); // never two shared cells in column 0
+            }
+        }
+        QVERIFY(fails > 0);
+        Grade tired;
+        tired.sorteio = &s;
+        tired.tentativas = 501;
+        QVERIFY(!Vertical(tired, QStringLiteral("ABEL")));
+        QCOMPARE(tired.mensagem, QStringLiteral("Não deu pra encaixar a palavra"));
+        tired.tentativas = 501;
+        QVERIFY(!DiagonalCima(tired, QStringLiteral("ABEL")));
+        QVERIFY(tired.mensagem.startsWith(QStringLiteral("Tentei posicionar a palavra ABEL de tudo quanto é jeito")));
+    }
+
     void rotinas()
     {
         Sorteio s(99);

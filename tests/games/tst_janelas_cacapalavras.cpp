@@ -55,6 +55,8 @@ private Q_SLOTS:
             const bool backwards = i % 2 == 1;
             arrasta(w, backwards ? p.ultima : p.primeira, TabuleiroCP::Centro(backwards ? p.primeira : p.ultima));
             QCOMPARE(w.Resolvidos(), i + 1);
+            QCOMPARE(w.Solucoes().at(i), backwards ? QStringLiteral("%1-%2").arg(p.ultima).arg(p.primeira)
+                                                   : QStringLiteral("%1-%2").arg(p.primeira).arg(p.ultima));
             QVERIFY(w.Label4[i]->font().strikeOut());
             if (i == 0) {
                 arrasta(w, p.primeira, TabuleiroCP::Centro(p.ultima)); // again: nothing new

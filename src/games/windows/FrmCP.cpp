@@ -235,7 +235,7 @@ bool FrmCP::Comeca(int level, quint64 seed)
     Timer1->stop();
     m_terminado = true;
     const Resultado r = CacaPalavras::NovoJogo(level, ArquivoDePalavras(), seed);
-    Picture2->marcas.clear();
+    ZeraMarca();
     Picture2->desistiu = false;
     Picture2->inicio = Picture2->atual = 0;
     if (!r.ok) {
@@ -247,6 +247,7 @@ bool FrmCP::Comeca(int level, quint64 seed)
     }
     m_jogo = r.jogo;
     m_achadas = QVector<bool>(TotalPalavras, false);
+    m_solucoes = QStringList(TotalPalavras, QString());
     m_resolvidos = 0;
     Picture2->jogo = &m_jogo;
     Picture2->negrito = QVector<bool>(Colunas * Colunas, false);
@@ -307,6 +308,7 @@ bool FrmCP::Verifica(int fim, int inicio)
     if (!nova)
         return false;
     m_achadas[i] = true;
+    m_solucoes[i] = QStringLiteral("%1-%2").arg(inicio).arg(fim);
     ++m_resolvidos;
     Picture2->marcas << qMakePair(inicio, fim);
     for (int cell : sel.casas)
@@ -323,6 +325,12 @@ bool FrmCP::Verifica(int fim, int inicio)
             Mensagens::Informa(this, QStringLiteral("Parabéns"));
     }
     return true;
+}
+
+void FrmCP::ZeraMarca()
+{
+    Picture2->marcas.clear();
+    Picture2->update();
 }
 
 void FrmCP::Desistir()

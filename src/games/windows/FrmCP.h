@@ -65,6 +65,10 @@ public:
     // Starts a given game (the seed fixes it).
     bool Comeca(int level, quint64 seed);
     void Desistir();
+    // Removes the marks of the words found.
+    void ZeraMarca();
+    // The cells of each word found, "first-last" ("25-97"), empty for the others.
+    QStringList Solucoes() const { return m_solucoes; }
     void Imprimir();
     // A selection from cell \a inicio to cell \a fim, as a drag ends: true for a new find.
     bool Verifica(int fim, int inicio);
@@ -87,6 +91,7 @@ private:
 
     CacaPalavras::Jogo m_jogo;
     QVector<bool> m_achadas;
+    QStringList m_solucoes;
     int m_resolvidos = 0;
     bool m_terminado = true;
     bool m_ativada = false;

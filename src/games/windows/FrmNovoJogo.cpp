@@ -15,30 +15,6 @@
 #include "shell/windows/Figuras.h"
 #include "shell/windows/Sons.h"
 
-namespace {
-
-const QString kSecao = QStringLiteral("Config");
-const QString kChave = QStringLiteral("Dificult");
-const QString kArquivo = QStringLiteral("palavras.dat");
-
-} // namespace
-
-int DificuldadeSalva()
-{
-    // The user's file is read afresh: it is the one this program writes.
-    QString value = LeIniInteiro(kSecao, kChave, PastaPrograma::ArquivoDoUsuario(kArquivo));
-    if (value.isEmpty())
-        value = LeIni(kSecao, kChave, CacaPalavras::ArquivoDePalavras(), QStringLiteral("1"));
-    const int level = value.toInt();
-    return level >= 1 && level <= 3 ? level : 1;
-}
-
-bool SalvaDificuldade(int level, QString *error)
-{
-    PastaPrograma::ArquivoDoUsuario(QString(), true);
-    return GravaIni(kSecao, kChave, QString::number(level), PastaPrograma::ArquivoDoUsuario(kArquivo), error);
-}
-
 QString FrmNovoJogo::Explicacao(int level)
 {
     switch (level) {

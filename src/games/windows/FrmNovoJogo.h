@@ -3,17 +3,17 @@
 
 #include <QDialog>
 
+#include "games/CacaPalavras.h"
+
 #include <array>
 
 class QGroupBox;
 class QLabel;
 class QRadioButton;
 
-// The difficulty last chosen (1..3): the user's own choice first, then the word file's, else 1.
-int DificuldadeSalva();
-// Remembers \a level in the user's data folder (the program folder may be read-only). False, with
-// the reason in \a error, when it cannot be written.
-bool SalvaDificuldade(int level, QString *error = nullptr);
+
+using CacaPalavras::DificuldadeSalva;
+using CacaPalavras::SalvaDificuldade;
 
 class FrmNovoJogo : public QDialog
 {
