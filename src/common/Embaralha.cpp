@@ -1,6 +1,9 @@
 // Sarvinel — the character shift that scrambles the program's ".dat" data files.
 #include "common/Embaralha.h"
 
+#include "common/Gravacao.h"
+#include "common/LeLinhas.h"
+
 namespace {
 constexpr int K = EmbaralhaDeslocamento;
 }
@@ -33,4 +36,23 @@ bool PodeEmbaralhar(const QByteArray &plain)
             return false;
     }
     return true;
+}
+
+bool EmbaralhaArquivo(const QString &plainFile, const QString &scrambledFile, QString *error)
+{
+    auto falha = [error](const QString &message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    QList<QByteArray> lines;
+    if (!LeLinhas(plainFile, &lines))
+        return falha(QStringLiteral("não foi possível ler ") + plainFile);
+    QByteArray out;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!PodeEmbaralhar(lines[i]))
+            return falha(QStringLiteral("%1:%2: caractere que não pode ser embaralhado (ÿ ou controle)").arg(plainFile).arg(i + 1));
+        out += Embaralha(lines[i]) + "\r\n";
+    }
+    return GravaArquivo(scrambledFile, out) || falha(QStringLiteral("não foi possível gravar ") + scrambledFile);
 }

@@ -15,3 +15,8 @@ QByteArray Desembaralha(const QByteArray &scrambled);
 
 // True when \a plain holds only codes that survive a scramble and read-back.
 bool PodeEmbaralhar(const QByteArray &plain);
+
+// Writes every line of \a plainFile scrambled, each followed by CR LF, to \a scrambledFile. False,
+// naming the line, for a character that would not survive, or when a file cannot be read or
+// written; the reason goes to \a error.
+bool EmbaralhaArquivo(const QString &plainFile, const QString &scrambledFile, QString *error = nullptr);

@@ -1,7 +1,6 @@
 // Sarvinel — the word search's new game.
 #include "games/CacaPalavras.h"
 
-#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -12,6 +11,7 @@
 #include "common/Cp1252.h"
 #include "common/Gravacao.h"
 #include "common/Ini.h"
+#include "common/LeLinhas.h"
 #include "common/PastaPrograma.h"
 #include "common/PtCase.h"
 
@@ -392,18 +392,15 @@ bool CompilaPalavras(const QString &source, const QString &dest, QString *error)
             *error = m;
         return false;
     };
-    QFile f(source);
-    if (!f.open(QIODevice::ReadOnly))
+    QStringList lines;
+    if (!LeLinhasUtf8(source, &lines))
         return falha(QStringLiteral("não foi possível ler ") + source);
-    const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
     QString section;
     int quantos = -1, count = 0;
     QHash<QString, int> grids;
     QString out;
     for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines[i];
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+        const QString &line = lines[i];
         const QString where = QStringLiteral("%1:%2: ").arg(source).arg(i + 1);
         if (line.startsWith(u'[')) {
             section = line.mid(1, line.indexOf(u']') - 1);

@@ -7,6 +7,7 @@
 #include "common/Cp1252.h"
 #include "common/Gravacao.h"
 #include "common/Ini.h"
+#include "common/LeLinhas.h"
 #include "common/PastaPrograma.h"
 
 namespace Quiz {
@@ -108,19 +109,13 @@ double Pontuacao(int hits, int answered)
 
 bool Compila(const QString &source, const QString &dest, QString *error)
 {
-    QFile f(source);
-    if (!f.open(QIODevice::ReadOnly))
+    QStringList lines;
+    if (!LeLinhasUtf8(source, &lines))
         return falha(error, QStringLiteral("não foi possível ler ") + source);
-    QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
     QByteArray out;
     for (int i = 0; i < lines.size(); ++i) {
         const QString where = QStringLiteral("%1:%2: ").arg(source).arg(i + 1);
-        QString line = lines[i];
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        const QStringList fields = line.split(u'|');
+        const QStringList fields = lines[i].split(u'|');
         if (fields.size() != 6)
             return falha(error, where + QStringLiteral("a linha precisa de seis campos separados por \"|\""));
         for (int k = 0; k < 6; ++k) {

@@ -1,10 +1,9 @@
 // Sarvinel — building the scrambled data files.
 #include "reader/Compilador.h"
 
-#include <QFile>
-
 #include "common/Embaralha.h"
 #include "common/Gravacao.h"
+#include "common/LeLinhas.h"
 #include "scripture/FrmBib.h"
 
 namespace Compilador {
@@ -13,23 +12,11 @@ namespace {
 
 bool leLinhas(const QString &path, QList<QByteArray> *lines, QString *error)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("não foi possível ler ") + path;
-        return false;
-    }
-    QByteArray all = f.readAll();
-    if (all.endsWith("\r\n"))
-        all.chop(2);
-    else if (all.endsWith('\n'))
-        all.chop(1);
-    *lines = all.split('\n');
-    for (QByteArray &line : *lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-    }
-    return true;
+    if (LeLinhas(path, lines))
+        return true;
+    if (error)
+        *error = QStringLiteral("não foi possível ler ") + path;
+    return false;
 }
 
 bool grava(const QString &path, const QByteArray &bytes, QString *error)
@@ -54,16 +41,7 @@ bool embaralhavel(const QByteArray &text, const QString &path, int line, QString
 
 bool CompilaLivros(const QString &livrosTxt, const QString &livrosDat, QString *error)
 {
-    QList<QByteArray> lines;
-    if (!leLinhas(livrosTxt, &lines, error))
-        return false;
-    QByteArray out;
-    for (int i = 0; i < lines.size(); ++i) {
-        if (!embaralhavel(lines[i], livrosTxt, i + 1, error))
-            return false;
-        out += Embaralha(lines[i]) + "\r\n";
-    }
-    return grava(livrosDat, out, error);
+    return EmbaralhaArquivo(livrosTxt, livrosDat, error);
 }
 
 bool CompilaTitulos(const QString &titulosIni, const QString &titulosDat, QString *error)

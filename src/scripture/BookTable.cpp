@@ -90,6 +90,15 @@ int LivroPorAbreviatura(const QString &text)
     return 0;
 }
 
+int LivroPorMarcador(const QString &marker)
+{
+    for (const Livro &l : tabela()) {
+        if (l.marcador == marker)
+            return l.ordinal;
+    }
+    return 0;
+}
+
 int LivroPorNome(const QString &text)
 {
     const QString wanted = PtCase::upper(text.simplified());

@@ -35,6 +35,9 @@ qint16 NumCapitulos(int posicaoLista);
 // order; 0 when none.
 int LivroPorAbreviatura(const QString &text);
 
+// Ordinal whose marker name is exactly \a marker ("I SAMUEL"); 0 when none.
+int LivroPorMarcador(const QString &marker);
+
 // Ordinal whose display name, marker name or abbreviation equals the text without regard to
 // letter case; 0 when none.
 int LivroPorNome(const QString &text);

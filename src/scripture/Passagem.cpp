@@ -70,10 +70,9 @@ Capitulo abreCapitulo(int ordinal, int chapter)
 // word: in the first book whose marker ends with it.
 int ordinalDoMarcador(const QString &name, Testamento t)
 {
-    for (int o = 1; o <= BookTable::NumLivros; ++o) {
-        if (BookTable::TestamentoDe(o) == t && BookTable::NomeMarcador(o) == name)
-            return o;
-    }
+    const int exact = BookTable::LivroPorMarcador(name);
+    if (exact)
+        return BookTable::TestamentoDe(exact) == t ? exact : 0;
     for (int o = 1; o <= BookTable::NumLivros && !name.isEmpty(); ++o) {
         if (BookTable::TestamentoDe(o) == t && BookTable::NomeMarcador(o).endsWith(u' ' + name))
             return o;

@@ -3,13 +3,13 @@
 
 #include <QCollator>
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 
 #include "common/Cp1252.h"
 #include "common/Embaralha.h"
 #include "common/Gravacao.h"
 #include "common/Ini.h"
+#include "common/LeLinhas.h"
 #include "common/PastaPrograma.h"
 #include "common/TextoUtil.h"
 
@@ -19,21 +19,6 @@ namespace {
 
 const QString kNomes = QStringLiteral("\\nomes.dat");
 const QString kNomes2 = QStringLiteral("\\nomes2.dat");
-
-// The lines of a file as the program reads them: CR LF, CR or LF end a line.
-bool leLinhas(const QString &path, QList<QByteArray> *lines)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray all = f.readAll();
-    all.replace("\r\n", "\n");
-    all.replace('\r', '\n');
-    if (all.endsWith('\n'))
-        all.chop(1);
-    *lines = all.isEmpty() ? QList<QByteArray>() : all.split('\n');
-    return true;
-}
 
 // A data file read once and kept while it stays the same on disk.
 struct Cache {
@@ -53,7 +38,7 @@ struct Cache {
         modified = info.lastModified();
         lines.clear();
         QList<QByteArray> raw;
-        ok = leLinhas(file, &raw);
+        ok = LeLinhas(file, &raw);
         for (const QByteArray &line : raw)
             lines << Cp1252::decode(scrambled ? Desembaralha(line) : line);
         return ok ? &lines : nullptr;
@@ -91,7 +76,7 @@ bool falha(QString *error, const QString &message)
 
 bool leFonte(const QString &path, QList<QByteArray> *lines, QString *error)
 {
-    return leLinhas(path, lines) || falha(error, QStringLiteral("não foi possível ler ") + path);
+    return LeLinhas(path, lines) || falha(error, QStringLiteral("não foi possível ler ") + path);
 }
 
 bool grava(const QString &path, const QByteArray &bytes, QString *error)
@@ -195,16 +180,7 @@ QString PalavraInicial(double random)
 
 bool CompilaNomes(const QString &nomesTxt, const QString &nomesDat, QString *error)
 {
-    QList<QByteArray> lines;
-    if (!leFonte(nomesTxt, &lines, error))
-        return false;
-    QByteArray out;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (!PodeEmbaralhar(lines[i]))
-            return falha(error, QStringLiteral("%1:%2: caractere que o embaralhamento não preserva").arg(nomesTxt).arg(i + 1));
-        out += Embaralha(lines[i]) + "\r\n";
-    }
-    return grava(nomesDat, out, error);
+    return EmbaralhaArquivo(nomesTxt, nomesDat, error);
 }
 
 bool DecompilaNomes(const QString &nomesDat, const QString &nomesTxt, QString *error)

@@ -1,13 +1,13 @@
 // Sarvinel — the collections of Bible topics and their readings.
 #include "topics/Temas.h"
 
-#include <QFile>
 #include <QHash>
 #include <QSet>
 
 #include "common/Cp1252.h"
 #include "common/Gravacao.h"
 #include "common/Ini.h"
+#include "common/LeLinhas.h"
 #include "common/PastaPrograma.h"
 #include "common/PtCase.h"
 #include "scripture/BookTable.h"
@@ -212,15 +212,8 @@ bool referenciaValida(const QString &ref)
     if (f[6] != QLatin1String("V") && f[6] != QLatin1String("N") && f[6] != QLatin1String("VELHO") &&
         f[6] != QLatin1String("NOVO"))
         return false;
-    auto livro = [](const QString &name) {
-        for (int o = 1; o <= BookTable::NumLivros; ++o) {
-            if (BookTable::NomeMarcador(o) == name)
-                return o;
-        }
-        return 0;
-    };
-    const int first = livro(f[0]);
-    const int last = f[3] == QLatin1String("X") ? first : livro(f[3]);
+    const int first = BookTable::LivroPorMarcador(f[0]);
+    const int last = f[3] == QLatin1String("X") ? first : BookTable::LivroPorMarcador(f[3]);
     return first && last && BookTable::TestamentoDe(first) == BookTable::TestamentoDe(last);
 }
 
@@ -284,17 +277,14 @@ StyledText Leitura(const QString &title, const QString &file, const FormatoTexto
 
 bool CompilaTemas(const QString &source, const QString &temas, QString *error)
 {
-    QFile f(source);
-    if (!f.open(QIODevice::ReadOnly))
+    QStringList lines;
+    if (!LeLinhasUtf8(source, &lines))
         return falha(error, QStringLiteral("não foi possível ler ") + source);
-    const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
     const QStringList titles = TodosOsTitulos();
     const QSet<QString> known(titles.cbegin(), titles.cend());
     QHash<QString, QStringList> refs;
     for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines[i];
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+        const QString &line = lines[i];
         if (line.trimmed().isEmpty() || line.startsWith(u'#'))
             continue;
         const QStringList fields = line.split(u'|');

@@ -86,7 +86,8 @@ FrmDic::FrmDic(QWidget *parent) : QWidget(parent)
     layout->addWidget(toolbar);
     layout->addLayout(body, 1);
 
-    List1->addItems(Dicionario::Lista());
+    m_palavras = Dicionario::Lista();
+    List1->addItems(m_palavras);
 
     Consulta = new ConsultaSobMouse(RichTextBox1, ConsultaSobMouse::Tipo::PalavrasEReferencias, this);
     // A word of the entry opens here, through the box.
@@ -128,11 +129,7 @@ void FrmDic::Ativa()
         Text1->setText(Dicionario::PalavraInicial(Aleatorio::Proximo()));
         m_mudandoTexto = false;
     }
-    QStringList words;
-    words.reserve(List1->count());
-    for (int i = 0; i < List1->count(); ++i)
-        words << List1->item(i)->text();
-    const int row = Dicionario::SearchListBox(words, Text1->text(), List1->currentRow());
+    const int row = Dicionario::SearchListBox(m_palavras, Text1->text(), List1->currentRow());
     if (row >= 0) {
         List1->setCurrentRow(row);
         List1->scrollToItem(List1->item(row));
@@ -146,11 +143,7 @@ void FrmDic::textoMudou(const QString &text)
 {
     if (!m_autocompleta || m_mudandoTexto || text.isEmpty())
         return;
-    QStringList words;
-    words.reserve(List1->count());
-    for (int i = 0; i < List1->count(); ++i)
-        words << List1->item(i)->text();
-    const int row = Dicionario::PrimeiraQueComeca(words, text);
+    const int row = Dicionario::PrimeiraQueComeca(m_palavras, text);
     if (row < 0)
         return;
     // What the user typed stays; the rest of the word is selected, so typing goes on over it.
@@ -158,8 +151,8 @@ void FrmDic::textoMudou(const QString &text)
     List1->setCurrentRow(row);
     List1->scrollToItem(List1->item(row));
     m_mudandoTexto = true;
-    Text1->setText(words[row]);
-    Text1->setSelection(typed, int(words[row].size()) - typed);
+    Text1->setText(m_palavras[row]);
+    Text1->setSelection(typed, int(m_palavras[row].size()) - typed);
     m_mudandoTexto = false;
 }
 

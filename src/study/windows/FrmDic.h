@@ -2,6 +2,7 @@
 // entry of the chosen word, whose words and references open at a click.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 class ConsultaSobMouse;
@@ -48,6 +49,7 @@ private:
     void abreBusca(int code);
     void converte(int button);
 
+    QStringList m_palavras; // the list's words, as read at load
     bool m_sincroniza = true;    // a list selection copies the word into the box
     bool m_autocompleta = true;  // the box's changes drive the list
     bool m_mudandoTexto = false; // the window itself is writing the box
