@@ -34,6 +34,20 @@ void LoadBothTexts(benchmark::State &state)
 }
 BENCHMARK(LoadBothTexts)->Unit(benchmark::kMillisecond);
 
+// Everything a search of either kind needs before it starts: the texts checked and the line
+// tables of the verse selection (a search that ignores letter case needs no folded copy).
+void LoadBothTextsReadyForAnySearch(benchmark::State &state)
+{
+    PastaPrograma::Define(QStringLiteral(PROGRAM_DIR));
+    for (auto _ : state) {
+        FrmBib bib;
+        bib.Carrega();
+        benchmark::DoNotOptimize(bib.RichVelho.IndiceDeLinhas().inicio.size());
+        benchmark::DoNotOptimize(bib.RichNovo.IndiceDeLinhas().inicio.size());
+    }
+}
+BENCHMARK(LoadBothTextsReadyForAnySearch)->Unit(benchmark::kMillisecond);
+
 void OpenMalaquias4(benchmark::State &state)
 {
     TestamentText &doc = loaded().RichVelho;

@@ -1,5 +1,6 @@
 // Sarvinel benchmarks — searching the full Bible: verse selection (beside a plain memmem scan
-// of the same bytes), counting, the quick search through a testament, a long report. Run:
+// of the same bytes folded, and the scan through the lower-case table that the selection
+// makes), counting, the quick search through a testament, a long report. Run:
 //   QT_QPA_PLATFORM=offscreen bench_search --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 
 #include <cstring>
 
+#include "common/CaixaBaixa.h"
 #include "common/PastaPrograma.h"
 #include "scripture/FrmBib.h"
 #include "search/BuscaRapida.h"
@@ -51,6 +53,24 @@ void MemmemScanSenhor(benchmark::State &state)
     state.counters["hits"] = hits;
 }
 BENCHMARK(MemmemScanSenhor)->Unit(benchmark::kMillisecond);
+
+// The same pass over the bytes as loaded, letter case ignored through the table.
+void CaseInsensitiveScanSenhor(benchmark::State &state)
+{
+    const char *needle = " senhor";
+    int hits = 0;
+    for (auto _ : state) {
+        hits = 0;
+        for (const TestamentText *doc : {&bib().RichVelho, &bib().RichNovo}) {
+            const QByteArray &hay = doc->Bytes();
+            for (qsizetype at = 0; (at = CaixaBaixa::Busca(hay.constData(), hay.size(), needle, 7, at)) >= 0; at += 7)
+                ++hits;
+        }
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["hits"] = hits;
+}
+BENCHMARK(CaseInsensitiveScanSenhor)->Unit(benchmark::kMillisecond);
 
 void SelectSenhor(benchmark::State &state)
 {
@@ -129,5 +149,7 @@ int main(int argc, char **argv)
         bib().Carrega();
         bib().RichVelho.IndiceDeLinhas();
         bib().RichNovo.IndiceDeLinhas();
+        bib().RichVelho.Folded();
+        bib().RichNovo.Folded();
     });
 }

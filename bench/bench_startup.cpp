@@ -2,6 +2,9 @@
 // shown (the splash window's wait left out), and the memory of the idle program with one
 // reader open. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen bench_startup --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+// Later starts in one process find the text's pages already touched; the first start of a fresh
+// process, as a user meets it, is one iteration alone (run it a few times, take the median):
+//   QT_QPA_PLATFORM=offscreen bench_startup --benchmark_filter=StartToFirstReader --benchmark_min_time=0.0001
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -25,10 +25,14 @@ QChar decodeByte(uchar byte)
 
 QString decode(const QByteArray &bytes)
 {
+    // One test per byte and no call: the verse selection decodes thousands of lines at once.
     QString out(bytes.size(), Qt::Uninitialized);
-    QChar *dst = out.data();
-    for (const char b : bytes)
-        *dst++ = decodeByte(uchar(b));
+    char16_t *dst = reinterpret_cast<char16_t *>(out.data());
+    const uchar *src = reinterpret_cast<const uchar *>(bytes.constData());
+    for (qsizetype i = 0, n = bytes.size(); i < n; ++i) {
+        const uchar b = src[i];
+        dst[i] = (b & 0xE0) == 0x80 ? kHigh[b - 0x80] : char16_t(b);
+    }
     return out;
 }
 

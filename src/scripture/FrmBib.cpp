@@ -25,8 +25,9 @@ QString verifica(TestamentText &doc, bool lido, const QString &nome, int primeir
     if (!lido)
         return QStringLiteral("O arquivo \"%1\" da pasta \"%2\" não pôde ser lido.").arg(nome, pasta);
     const int capitulos = BookTable::PorOrdinal(ultimo)->capitulos;
+    // The last chapter is sought from the end, so a whole file is checked without reading it all.
     if (doc.Find(TestamentText::ChapterMarker(primeiro, 1), 0, 0) < 0 ||
-        doc.Find(TestamentText::ChapterMarker(ultimo, capitulos), 0, 0) < 0)
+        doc.FindLast(TestamentText::ChapterMarker(ultimo, capitulos), 0) < 0)
         return QStringLiteral("O arquivo \"%1\" da pasta \"%2\" está vazio ou incompleto.").arg(nome, pasta);
     return QString();
 }

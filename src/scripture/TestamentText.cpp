@@ -6,57 +6,51 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 
+#include "common/CaixaBaixa.h"
 #include "common/Cp1252.h"
 #include "scripture/BookTable.h"
 
 namespace {
 
-struct Tables {
-    std::array<char, 256> lower;
-    std::array<bool, 256> word;
-};
-
-const Tables &tables()
+// Letters and digits of the code page, for whole-word matches.
+const std::array<bool, 256> &letras()
 {
-    static const Tables t = [] {
-        Tables r;
-        for (int b = 0; b < 256; ++b) {
-            const QChar c = Cp1252::decodeByte(uchar(b));
-            const int low = Cp1252::encodeChar(c.toLower());
-            r.lower[b] = char(low < 0 ? b : low);
-            r.word[b] = c.isLetterOrNumber();
-        }
+    static const std::array<bool, 256> t = [] {
+        std::array<bool, 256> r{};
+        for (int b = 0; b < 256; ++b)
+            r[b] = Cp1252::decodeByte(uchar(b)).isLetterOrNumber();
         return r;
     }();
     return t;
-}
-
-QByteArray fold(const QByteArray &bytes)
-{
-    QByteArray out(bytes.size(), Qt::Uninitialized);
-    const auto &low = tables().lower;
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        out[i] = low[uchar(bytes[i])];
-    return out;
 }
 
 } // namespace
 
 QByteArray TestamentText::Dobra(const QByteArray &cp1252)
 {
-    return fold(cp1252);
+    return CaixaBaixa::Dobra(cp1252);
 }
 
 bool TestamentText::LoadFile(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    auto f = std::make_shared<QFile>(path);
+    if (!f->open(QIODevice::ReadOnly)) {
         SetBytes(QByteArray());
         return false;
     }
-    QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
+    const qint64 size = f->size();
+    if (size > 0 && size < qint64(std::numeric_limits<int>::max())) {
+        if (uchar *p = f->map(0, size)) {
+            SetBytes(QByteArray::fromRawData(reinterpret_cast<const char *>(p), qsizetype(size)));
+            m_mapeado = std::move(f); // after SetBytes, which lets go of an earlier mapping
+            return true;
+        }
+    }
+    // An empty file, or one that cannot be mapped: read in one piece.
+    QByteArray bytes = f->readAll();
+    if (f->error() != QFileDevice::NoError) {
         SetBytes(QByteArray());
         return false;
     }
@@ -72,10 +66,18 @@ void TestamentText::SetText(const QString &text)
 void TestamentText::SetBytes(const QByteArray &cp1252)
 {
     m_text = cp1252;
-    m_folded = fold(m_text);
     m_text.squeeze();
+    m_mapeado.reset();
+    m_folded.reset();
     m_sel = {};
     m_linhas.reset();
+}
+
+const QByteArray &TestamentText::Folded() const
+{
+    if (!m_folded)
+        m_folded = CaixaBaixa::Dobra(m_text);
+    return *m_folded;
 }
 
 QString TestamentText::Text() const
@@ -89,14 +91,62 @@ qsizetype TestamentText::Find(const QString &text, qsizetype start, int options)
     const QByteArray needle = Cp1252::encode(text, &ok);
     if (!ok)
         return -1; // a character the testament cannot hold is never found
-    const QByteArray foldedNeedle = fold(needle);
-    const auto &word = tables().word;
-    const qsizetype at = TextSearch::find(m_text.constData(), m_folded.constData(), m_text.size(),
-                                          needle.constData(), foldedNeedle.constData(), needle.size(), start,
-                                          options, [&word](char c) { return word[uchar(c)]; });
+    const auto &word = letras();
+    const auto isWordChar = [&word](char c) { return word[uchar(c)]; };
+    qsizetype at = -1;
+    if (options & TextSearch::DiferenciaMaiusculas) {
+        at = TextSearch::find(m_text.constData(), m_text.constData(), m_text.size(), needle.constData(),
+                              needle.constData(), needle.size(), start, options, isWordChar);
+    } else {
+        // Letter case ignored through the table, on the text as loaded.
+        const QByteArray folded = CaixaBaixa::Dobra(needle);
+        const char *data = m_text.constData();
+        const qsizetype n = m_text.size();
+        const qsizetype m = folded.size();
+        for (qsizetype from = start; m > 0 && from >= 0 && from + m <= n;) {
+            const qsizetype hit = CaixaBaixa::Busca(data, n, folded.constData(), m, from);
+            if (hit < 0)
+                break;
+            const bool before = hit > 0 && isWordChar(data[hit - 1]);
+            const bool after = hit + m < n && isWordChar(data[hit + m]);
+            if (!(options & TextSearch::PalavraInteira) || (!before && !after)) {
+                at = hit;
+                break;
+            }
+            from = hit + 1;
+        }
+    }
     if (at >= 0)
         m_sel = {at, needle.size()};
     return at;
+}
+
+qsizetype TestamentText::FindLast(const QString &text, int options)
+{
+    bool ok = false;
+    const QByteArray needle = Cp1252::encode(text, &ok);
+    if (!ok)
+        return -1;
+    const QByteArray pattern = options & TextSearch::DiferenciaMaiusculas ? needle : CaixaBaixa::Dobra(needle);
+    const auto &word = letras();
+    const char *data = m_text.constData();
+    const qsizetype n = m_text.size();
+    const qsizetype m = pattern.size();
+    for (qsizetype from = n - m; m > 0 && from >= 0;) {
+        const qsizetype hit = options & TextSearch::DiferenciaMaiusculas
+                                  ? m_text.lastIndexOf(pattern, from)
+                                  : CaixaBaixa::BuscaAntes(data, n, pattern.constData(), m, from);
+        if (hit < 0)
+            return -1;
+        const bool before = hit > 0 && word[uchar(data[hit - 1])];
+        const bool after = hit + m < n && word[uchar(data[hit + m])];
+        if (!(options & TextSearch::PalavraInteira) || (!before && !after)) {
+            m_sel = {hit, m};
+            return hit;
+        }
+        from = hit - 1;
+    }
+    return -1;
 }
 
 void TestamentText::Span(const QString &set, bool forward)
@@ -180,6 +230,13 @@ const TestamentText::Linhas &TestamentText::IndiceDeLinhas() const
     Linhas idx;
     const char *data = m_text.constData();
     const qsizetype n = m_text.size();
+    // Room for lines of 48 bytes on average (ours are longer), so the tables are allocated once:
+    // pages reserved and never written cost nothing.
+    const qsizetype guess = n / 48 + 16;
+    idx.inicio.reserve(guess);
+    idx.fim.reserve(guess);
+    idx.marcador.reserve(guess);
+    idx.marcadorAtual.reserve(guess);
     int marker = -1;
     for (qsizetype start = 0; start < n;) {
         const void *lf = std::memchr(data + start, '\n', size_t(n - start));
@@ -190,10 +247,10 @@ const TestamentText::Linhas &TestamentText::IndiceDeLinhas() const
         const bool isMarker = data[start] == '>';
         if (isMarker)
             marker = int(idx.inicio.size());
-        idx.inicio << start;
-        idx.fim << end;
-        idx.marcador << isMarker;
-        idx.marcadorAtual << marker;
+        idx.inicio.append(quint32(start));
+        idx.fim.append(quint32(end));
+        idx.marcador.append(isMarker);
+        idx.marcadorAtual.append(marker);
         start = next;
     }
     m_linhas = std::move(idx);

@@ -5,19 +5,23 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
 #include <optional>
 
 #include "common/TextSearch.h"
 
+class QFile;
+
 // The text is kept once as its Windows-1252 bytes (one byte per character, so positions are
-// byte offsets and a CR LF counts as two) plus a lower-case copy of the same length made at
-// load, so a search that ignores letter case is a plain substring search. Nothing is copied
-// per call. The selection is shared by every user of the document: each lookup sets the
+// byte offsets and a CR LF counts as two). A file is mapped, not read into a copy, and a search
+// that ignores letter case compares through the lower-case table, so loading makes no copy of
+// the bytes. Nothing is copied per call. The selection is shared by every user of the document: each lookup sets the
 // selection it needs before reading it.
 class TestamentText
 {
 public:
     // Loads a file as plain text. A missing or unreadable file leaves the document empty.
+    // The file is mapped for as long as the document holds its text.
     bool LoadFile(const QString &path);
     void SetText(const QString &text);
     void SetBytes(const QByteArray &cp1252);
@@ -30,6 +34,9 @@ public:
     // TextSearch::PalavraInteira (2) and TextSearch::DiferenciaMaiusculas (4). A match
     // becomes the selection; a failed search leaves the selection as it was.
     qsizetype Find(const QString &text, qsizetype start, int options);
+    // The last occurrence, the same way: for what lies near the end, found without reading the
+    // whole text.
+    qsizetype FindLast(const QString &text, int options);
     // Extends the selection up to (not over) the first character of \a set.
     void Span(const QString &set, bool forward);
 
@@ -38,11 +45,14 @@ public:
     qsizetype SelLength() const { return m_sel.length; }
     QString SelText() const;
     QString Mid(qsizetype start, qsizetype length) const;
-    // The raw bytes, for scans that need no selection (search, counting).
+    // The raw bytes, for scans that need no selection (search, counting). They may be the
+    // mapped file itself: valid while the document keeps this text, so take no copy of the
+    // array that outlives it.
     const QByteArray &Bytes() const { return m_text; }
-    const QByteArray &Folded() const { return m_folded; }
+    // The lower-case copy of the text, made on first use; searches do not need it.
+    const QByteArray &Folded() const;
 
-    // The lower-case form the document keeps for searches that ignore letter case.
+    // The lower-case form of Windows-1252 bytes, byte for byte.
     static QByteArray Dobra(const QByteArray &cp1252);
 
     // ">" + marker name + " [" + chapter + "]".
@@ -66,10 +76,12 @@ public:
     void SelectToLineStart() { Span(QStringLiteral("\n"), false); }
     // The lines of the text as the file would be read line by line: where each begins, where
     // its text ends (before the CR LF), whether it is a chapter marker line, and the marker
-    // line in force (-1 before the first). Built on first use, kept with the text.
+    // line in force (-1 before the first). Built on first use, kept with the text. Positions
+    // are kept in 32 bits (a testament is a few megabytes): the tables are made at the first
+    // selection of every start, and their size is most of their cost.
     struct Linhas {
-        QVector<qsizetype> inicio;
-        QVector<qsizetype> fim;
+        QVector<quint32> inicio;
+        QVector<quint32> fim;
         QVector<bool> marcador;
         QVector<int> marcadorAtual;
         int LinhaDe(qsizetype pos) const;
@@ -81,7 +93,8 @@ public:
 
 private:
     QByteArray m_text;
-    QByteArray m_folded;
+    std::shared_ptr<QFile> m_mapeado; // the file m_text points into, when mapped
+    mutable std::optional<QByteArray> m_folded;
     TextSearch::Selecao m_sel;
     mutable std::optional<Linhas> m_linhas;
 };

@@ -18,21 +18,51 @@ QString Cabecalho(const Dados &d, int selected)
            QStringLiteral("  versículos selecionados. (") + d.nota + QStringLiteral(")") + u'\n';
 }
 
-QString ListaDeVersiculos(const QVector<Selecao::Versiculo> &verses)
+namespace {
+
+// The verse list appended to \a out, which is first grown once to its final size: a report of
+// thousands of verses is megabytes, and growing it step by step would copy it several times.
+void acrescentaLista(QString &out, const QVector<Selecao::Versiculo> &verses)
 {
-    QString list = QStringLiteral("\n");
-    list.reserve(verses.size() * 160);
+    qsizetype size = out.size() + 1;
+    for (const Selecao::Versiculo &v : verses)
+        size += v.titulo.size() + v.linha.size() + 3;
+    out.reserve(size);
+    out += u'\n';
     for (int i = 0; i < verses.size(); ++i) {
         if (i > 0)
-            list += u'\n';
-        list += verses[i].titulo + u'\n' + verses[i].linha + u'\n';
+            out += u'\n';
+        out += verses[i].titulo;
+        out += u'\n';
+        out += verses[i].linha;
+        out += u'\n';
     }
+}
+
+} // namespace
+
+QString ListaDeVersiculos(const QVector<Selecao::Versiculo> &verses)
+{
+    QString list;
+    acrescentaLista(list, verses);
     return list;
 }
 
 QString Texto(const Dados &d, const QVector<Selecao::Versiculo> &verses)
 {
-    return Cabecalho(d, int(verses.size())) + ListaDeVersiculos(verses);
+    QString text = Cabecalho(d, int(verses.size()));
+    acrescentaLista(text, verses);
+    return text;
+}
+
+void Escreve(QTextStream &out, const Dados &d, const QVector<Selecao::Versiculo> &verses)
+{
+    out << Cabecalho(d, int(verses.size())) << '\n';
+    for (int i = 0; i < verses.size(); ++i) {
+        if (i > 0)
+            out << '\n';
+        out << verses[i].titulo << '\n' << verses[i].linha << '\n';
+    }
 }
 
 Forma Decide(int selected, int seconds, bool severalTexts)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QTextStream>
 
 #include <optional>
 
@@ -23,6 +24,8 @@ QString Cabecalho(const Dados &d, int selected);
 QString ListaDeVersiculos(const QVector<Selecao::Versiculo> &verses);
 // The header followed by the verse list.
 QString Texto(const Dados &d, const QVector<Selecao::Versiculo> &verses);
+// The same text written to \a out piece by piece, never held whole.
+void Escreve(QTextStream &out, const Dados &d, const QVector<Selecao::Versiculo> &verses);
 
 enum class Forma { Formatar, Perguntar, Simples };
 // One text: formatted below 2000 verses (2500 when the scan took under 3 seconds), else asked.

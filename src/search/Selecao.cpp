@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/CaixaBaixa.h"
 #include "common/Cp1252.h"
 #include "common/PtCase.h"
+#include "common/TextSearch.h"
 #include "search/BuscaRapida.h"
 #include "scripture/TestamentText.h"
 
@@ -143,11 +145,13 @@ struct Documento {
 using Teste = bool (*)(const QByteArray &, const QByteArray &);
 
 // The verse lines of a document that pass the test for a text: found by searching the whole
-// text for what the test needs, then testing each such line as the file reading would.
+// text for what the test needs, then testing each such line as the file reading would. With
+// letter case ignored the text (already lower-cased) is matched through the lower-case table,
+// so the lines are tested as their lower-case form would be without making it.
 QVector<int> linhasQuePassam(const Documento &d, const QByteArray &text, bool palavraInteira, bool dobrado)
 {
     QVector<int> lines;
-    const QByteArray &hay = dobrado ? d.doc->Folded() : d.doc->Bytes();
+    const QByteArray &hay = d.doc->Bytes();
     const QByteArray key = palavraInteira ? ' ' + text : text;
     if (key.isEmpty())
         return lines;
@@ -156,10 +160,10 @@ QVector<int> linhasQuePassam(const Documento &d, const QByteArray &text, bool pa
     const TestamentText::Linhas &idx = *d.idx;
     qsizetype from = 0;
     while (from < n) {
-        const void *hit = memmem(data + from, size_t(n - from), key.constData(), size_t(key.size()));
-        if (!hit)
+        const qsizetype at = dobrado ? CaixaBaixa::Busca(data, n, key.constData(), key.size(), from)
+                                     : TextSearch::rawSearch(data, n, key.constData(), key.size(), from);
+        if (at < 0)
             break;
-        const qsizetype at = static_cast<const char *>(hit) - data;
         const int line = idx.LinhaDe(at);
         const qsizetype lineEnd = idx.fim[line];
         if (at + key.size() <= lineEnd && !idx.marcador[line]) {
@@ -223,6 +227,8 @@ QVector<Versiculo> varre(const Leitura &l, const QList<QByteArray> &texts, bool 
 {
     QVector<Versiculo> out;
     QVector<qsizetype> globalLines; // for the progress steps
+    QVector<QVector<int>> selected; // per document
+    qsizetype quantas = 0;
     for (const Documento &d : l.docs) {
         QVector<int> lines;
         for (int t = 0; t < texts.size(); ++t) {
@@ -231,9 +237,16 @@ QVector<Versiculo> varre(const Leitura &l, const QList<QByteArray> &texts, bool 
         }
         if (texts.size() == 1)
             std::sort(lines.begin(), lines.end());
+        quantas += lines.size();
+        selected << lines;
+    }
+    out.reserve(quantas);
+    globalLines.reserve(quantas);
+    for (int doc = 0; doc < l.docs.size(); ++doc) {
+        const Documento &d = l.docs[doc];
         const QByteArray &bytes = d.doc->Bytes();
         QHash<int, QString> titles;
-        for (const int line : lines) {
+        for (const int line : selected[doc]) {
             const qsizetype start = d.idx->inicio[line];
             const int marker = d.idx->marcadorAtual[line];
             auto title = titles.find(marker);
@@ -243,7 +256,9 @@ QVector<Versiculo> varre(const Leitura &l, const QList<QByteArray> &texts, bool 
                                : Cp1252::decode(bytes.mid(d.idx->inicio[marker], d.idx->fim[marker] - d.idx->inicio[marker]));
                 title = titles.insert(marker, Entitula(markerLine));
             }
-            out.append({*title, Cp1252::decode(bytes.mid(start, d.idx->fim[line] - start))});
+            // Decoded where it lies in the text, with no copy of its bytes first.
+            out.append({*title, Cp1252::decode(QByteArray::fromRawData(bytes.constData() + start,
+                                                                       d.idx->fim[line] - start))});
             globalLines << d.linhaBase + line;
         }
     }

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "common/Aleatorio.h"
+#include "common/CaixaBaixa.h"
 #include "common/Cp1252.h"
 #include "common/Embaralha.h"
 #include "common/PastaPrograma.h"
@@ -114,6 +115,56 @@ private Q_SLOTS:
             QCOMPARE(PodeEmbaralhar(one), !breaksLine && !lost);
         }
         QVERIFY(PodeEmbaralhar(TestSupport::cp1252(QStringLiteral("Gênesis, Êxodo — “Ação” çãõ"))));
+    }
+
+    // The lower-case table is the fold the texts have always had: QChar::toLower of the decoded
+    // character, re-encoded, the byte itself when the lower case has no code.
+    void caixaBaixaTableIsQCharToLower()
+    {
+        const auto &table = CaixaBaixa::Tabela();
+        for (int b = 0; b < 256; ++b) {
+            const int low = Cp1252::encodeChar(Cp1252::decodeByte(uchar(b)).toLower());
+            QCOMPARE(int(table[b]), low < 0 ? b : low);
+        }
+        QCOMPARE(CaixaBaixa::Dobra(TestSupport::cp1252(QStringLiteral("ÊXODO Ação NAÇÕES ŠŒŽŸ ×ß"))),
+                 TestSupport::cp1252(QStringLiteral("êxodo ação nações šœžÿ ×ß")));
+    }
+
+    // The search that compares through the table finds what a plain search finds in a folded
+    // copy, wherever the match lies (the first bytes, the last ones, past a block of sixteen).
+    void caixaBaixaSearch_data()
+    {
+        QTest::addColumn<QString>("hay");
+        QTest::addColumn<QString>("needle");
+        QTest::addColumn<int>("from");
+        const QString longText = QStringLiteral("E disse o SENHOR a Moisés: Senhor, o senhor ÁGUA água do CORAÇÃO.");
+        QTest::newRow("capitals in the text") << longText << "senhor" << 0;
+        QTest::newRow("from past the first") << longText << "senhor" << 12;
+        QTest::newRow("accented capitals") << longText << "água" << 0;
+        QTest::newRow("cedilla and tilde") << longText << "coração" << 0;
+        QTest::newRow("at the very end") << longText << "coração." << 0;
+        QTest::newRow("at the very start") << longText << "e disse" << 0;
+        QTest::newRow("one byte") << longText << "m" << 0;
+        QTest::newRow("one accented byte") << longText << "á" << 30;
+        QTest::newRow("accents are not ignored") << longText << "agua" << 0;
+        QTest::newRow("absent") << longText << "faraó" << 0;
+        QTest::newRow("whole text") << "ÊXODO" << "êxodo" << 0;
+        QTest::newRow("longer than the text") << "ÊX" << "êxodo" << 0;
+        QTest::newRow("from beyond the end") << longText << "senhor" << 70;
+        QTest::newRow("repeated bytes") << QStringLiteral("aaaaaaaaaaaaaaaaaaaaaaaaaAAB") << "aab" << 0;
+        QTest::newRow("a capital cannot be a folded needle") << longText << "SENHOR" << 0;
+    }
+    void caixaBaixaSearch()
+    {
+        QFETCH(QString, hay);
+        QFETCH(QString, needle);
+        QFETCH(int, from);
+        const QByteArray bytes = TestSupport::cp1252(hay);
+        const QByteArray pattern = TestSupport::cp1252(needle);
+        const QByteArray reference = TestSupport::cp1252(hay.toLower());
+        const qsizetype expected = from + pattern.size() > bytes.size() ? -1 : reference.indexOf(pattern, from);
+        QCOMPARE(CaixaBaixa::Busca(bytes.constData(), bytes.size(), pattern.constData(), pattern.size(), from),
+                 expected);
     }
 
     void ptCase()

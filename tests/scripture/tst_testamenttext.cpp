@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 #include "common/PastaPrograma.h"
 #include "scripture/BookTable.h"
 #include "scripture/FrmBib.h"
@@ -80,6 +82,33 @@ private Q_SLOTS:
             QCOMPARE(int(velho.SelStart()), 1); // not found leaves the selection
             QCOMPARE(int(velho.SelLength()), 2);
         }
+    }
+
+    void findLast_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("options");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("ignores case") << "luz" << 0 << int(kVelho.lastIndexOf(QStringLiteral("luz")));
+        QTest::newRow("whole word skips luzes") << "luz" << 2 << int(kVelho.indexOf(QStringLiteral("luz.")));
+        QTest::newRow("whole word and case") << "Luz" << 6 << int(kVelho.indexOf(QStringLiteral("Luz")));
+        QTest::newRow("accented capital by lower case") << ">êxodo [1]" << 0 << int(kVelho.indexOf(QStringLiteral(">ÊXODO [1]")));
+        QTest::newRow("match case misses it") << ">êxodo [1]" << 4 << -1;
+        QTest::newRow("at the very start") << ">gênesis [1]" << 0 << 0;
+        QTest::newRow("at the very end") << "\r\n" << 0 << int(kVelho.size()) - 2;
+        QTest::newRow("accents are never ignored") << "exodo" << 0 << -1;
+        QTest::newRow("longer than the text") << kVelho + u'x' << 0 << -1;
+        QTest::newRow("empty text") << "" << 0 << -1;
+    }
+    void findLast()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, options);
+        QFETCH(int, expected);
+        velho.SetSelection(1, 2);
+        QCOMPARE(int(velho.FindLast(text, options)), expected);
+        QCOMPARE(int(velho.SelStart()), expected >= 0 ? expected : 1);
+        QCOMPARE(int(velho.SelLength()), expected >= 0 ? int(text.size()) : 2);
     }
 
     void span()
@@ -167,6 +196,35 @@ private Q_SLOTS:
         QCOMPARE(t.Length(), bytes.size());
         QCOMPARE(bool(t.OpenChapter(1, 1)), opens);
         QCOMPARE(t.Find(QStringLiteral("zzz"), 0, 0), -1);
+    }
+    void emptyFileIsReadAndEmpty()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/Velho.txt");
+        TestSupport::writeFile(path, QByteArray());
+        TestamentText t;
+        t.SetText(QStringLiteral("algo"));
+        QVERIFY(t.LoadFile(path));
+        QVERIFY(t.IsEmpty());
+        QCOMPARE(t.Find(QStringLiteral("a"), 0, 0), -1);
+    }
+    // A loaded file is mapped, not copied: a copy of the document keeps its text when the
+    // original loads another file or is gone.
+    void copyKeepsMappedText()
+    {
+        QTemporaryDir dir;
+        const QString first = dir.path() + QStringLiteral("/Velho.txt");
+        const QString second = dir.path() + QStringLiteral("/Novo.txt");
+        TestSupport::writeFile(first, TestSupport::cp1252(kVelho));
+        TestSupport::writeFile(second, TestSupport::cp1252(kNovo));
+        auto original = std::make_unique<TestamentText>();
+        QVERIFY(original->LoadFile(first));
+        const TestamentText copy = *original;
+        QVERIFY(original->LoadFile(second));
+        QCOMPARE(original->Text(), kNovo);
+        original.reset();
+        QCOMPARE(copy.Text(), kVelho);
+        QCOMPARE(copy.Folded(), TestSupport::cp1252(kVelho.toLower()));
     }
     void unreadableFileGivesEmptyDocument()
     {

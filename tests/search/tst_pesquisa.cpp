@@ -231,6 +231,20 @@ private Q_SLOTS:
         QVERIFY(Relatorio::Cabecalho(noNote, 3).contains(QStringLiteral("3  versículos selecionados. ()\n")));
         QVERIFY(Relatorio::Cabecalho(noNote, 3).contains(QStringLiteral("Coincidir Maiúsc/Minusc: SIM.    Palavra inteira: Não.")));
     }
+    // The report written piece by piece (the terminal's way) is the report's text.
+    void reportWrittenToAStream()
+    {
+        Selecao::Criterios c;
+        c.palavraInteira = false;
+        const Selecao::Resultado r = Selecao::Pesquisa(QStringLiteral("Moisés"), c, m_velho, m_novo, m_nomes);
+        QCOMPARE(r.versiculos.size(), 7);
+        const Relatorio::Dados d{QStringLiteral("Moisés"), Selecao::NomeDoEscopo(c.escopo), false, false, r.nota};
+        QString written;
+        QTextStream out(&written);
+        Relatorio::Escreve(out, d, r.versiculos);
+        out.flush();
+        QCOMPARE(written, Relatorio::Texto(d, r.versiculos));
+    }
     void thresholds_data()
     {
         QTest::addColumn<int>("n");
@@ -418,6 +432,54 @@ private Q_SLOTS:
     }
 
     // ---- against the full text
+    // Ignoring letter case over the whole text gives what a search in a lower-case copy made by
+    // QString::toLower gives: every place Find stops at, and the verses the selection takes.
+    void fullTextIgnoringCase_data()
+    {
+        QTest::addColumn<QString>("term");
+        for (const char *term : {"ÊXODO", "ÁGUA", "CORAÇÃO", "NAÇÕES", "senhor", "Senhor", "JERUSALÉM", "Misericórdia",
+                                 "ÓLEO", "ÍDOLOS"})
+            QTest::newRow(term) << QString::fromUtf8(term);
+    }
+    void fullTextIgnoringCase()
+    {
+        if (!TestSupport::hasFullText())
+            QSKIP("the build has no Bible text");
+        QFETCH(QString, term);
+        PastaPrograma::Define(TestSupport::programDir());
+        FrmBib &bib = FrmBib::instance();
+        if (bib.RichVelho.IsEmpty())
+            bib.Carrega();
+        const QByteArray folded = Cp1252::encode(term.toLower());
+        int expectedVerses = 0, expectedWholeVerses = 0;
+        for (TestamentText *doc : {&bib.RichVelho, &bib.RichNovo}) {
+            const QString lower = doc->Text().toLower();
+            QCOMPARE(lower.size(), doc->Text().size());
+            const QByteArray reference = Cp1252::encode(lower);
+            QList<qsizetype> expected, found;
+            for (qsizetype at = reference.indexOf(folded); at >= 0; at = reference.indexOf(folded, at + 1))
+                expected << at;
+            for (qsizetype at = doc->Find(term, 0, 0); at >= 0; at = doc->Find(term, at + 1, 0))
+                found << at;
+            QCOMPARE(found, expected);
+            for (const QByteArray &line : reference.split('\n')) {
+                if (line.startsWith('>'))
+                    continue;
+                const QByteArray text = line.endsWith('\r') ? line.chopped(1) : line;
+                expectedVerses += Selecao::TestaSimples(text, folded);
+                expectedWholeVerses += Selecao::TestaPalavra(text, folded);
+            }
+        }
+        Selecao::Criterios c;
+        c.substituicao = false;
+        c.palavraInteira = false;
+        QCOMPARE(int(Selecao::Pesquisa(term, c, bib.RichVelho, bib.RichNovo, QString()).versiculos.size()),
+                 expectedVerses);
+        c.palavraInteira = true;
+        QCOMPARE(int(Selecao::Pesquisa(term, c, bib.RichVelho, bib.RichNovo, QString()).versiculos.size()),
+                 expectedWholeVerses);
+    }
+
     void fullBible()
     {
         if (!TestSupport::hasFullText())
