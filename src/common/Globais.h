@@ -4,9 +4,11 @@
 #include <QPoint>
 #include <QString>
 
+#include "common/Versao.h"
+
 namespace Globais {
 
-inline const QString VersaoPrograma = QStringLiteral("3.8.3");
+inline const QString VersaoPrograma = QStringLiteral(SARVINEL_VERSAO);
 // The application title; also the name of the program's settings key.
 inline const QString TituloAplicacao = QStringLiteral("Sarvinel");
 
