@@ -1,0 +1,155 @@
+// Sarvinel — the local web site as a program of its own, for demonstrations and benchmarks.
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <cstdio>
+
+#include "SiteLocal.h"
+
+namespace {
+
+const char *const kAjuda =
+    "Uso: sarvinel-site [opções]\n"
+    "Serve o site do Sarvinel neste computador (somente 127.0.0.1), para testes e demonstrações.\n"
+    "\n"
+    "  --porta N                 porta de escuta (padrão 8765)\n"
+    "  --raiz PASTA              pasta com audio/, html/ e lista.txt (padrão: a pasta deste programa)\n"
+    "  --falha PREFIXO=TIPO      faz falhar os endereços que começam por PREFIXO (pode repetir);\n"
+    "                            TIPO: fecha, silencio, gotejamento, lixo, trunca, semtamanho,\n"
+    "                            naoencontrado, dividido, para, nenhuma\n"
+    "                            (ex.: --falha /audio/mp3/=gotejamento; PREFIXO vazio: todos)\n"
+    "  --versao X                versão anunciada pela atualização (padrão: a deste programa)\n"
+    "  --obrigatoria             anuncia a atualização como obrigatória\n"
+    "  --streaming MODO          resposta de Acao=pastastreaming: pasta, naohabilitado, lixo\n"
+    "  --arquivo MODO            resposta de Acao=pastanew: propria, externa, mensagem, lixo\n"
+    "  --help                    mostra esta ajuda\n"
+    "\n"
+    "O site fica no ar até o programa ser encerrado (Ctrl+C).\n";
+
+bool Falha(const QString &nome, SiteLocal::Falha *falha)
+{
+    static const QList<QPair<QString, SiteLocal::Falha>> tipos = {
+        {QStringLiteral("nenhuma"), SiteLocal::Falha::Nenhuma},
+        {QStringLiteral("fecha"), SiteLocal::Falha::Fecha},
+        {QStringLiteral("silencio"), SiteLocal::Falha::Silencio},
+        {QStringLiteral("gotejamento"), SiteLocal::Falha::Gotejamento},
+        {QStringLiteral("lixo"), SiteLocal::Falha::Lixo},
+        {QStringLiteral("trunca"), SiteLocal::Falha::Trunca},
+        {QStringLiteral("semtamanho"), SiteLocal::Falha::SemTamanho},
+        {QStringLiteral("naoencontrado"), SiteLocal::Falha::NaoEncontrado},
+        {QStringLiteral("dividido"), SiteLocal::Falha::Dividido},
+        {QStringLiteral("para"), SiteLocal::Falha::Para},
+    };
+    for (const auto &tipo : tipos) {
+        if (tipo.first == nome) {
+            *falha = tipo.second;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    out.setEncoding(QStringConverter::Utf8);
+    err.setEncoding(QStringConverter::Utf8);
+
+    SiteLocal site;
+    quint16 porta = 8765;
+    QString raiz;
+    const QStringList args = app.arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &opcao = args.at(i);
+        if (opcao == QLatin1String("--help") || opcao == QLatin1String("-h")) {
+            out << QString::fromUtf8(kAjuda);
+            return 0;
+        }
+        if (opcao == QLatin1String("--obrigatoria")) {
+            site.DefineObrigatoria(true);
+            continue;
+        }
+        const bool comValor = opcao == QLatin1String("--porta") || opcao == QLatin1String("--raiz")
+                              || opcao == QLatin1String("--falha") || opcao == QLatin1String("--versao")
+                              || opcao == QLatin1String("--streaming") || opcao == QLatin1String("--arquivo");
+        if (!comValor) {
+            err << "Opção desconhecida: " << opcao << "\n\n" << QString::fromUtf8(kAjuda);
+            return 2;
+        }
+        if (i + 1 >= args.size()) {
+            err << "Falta o valor de " << opcao << '\n';
+            return 2;
+        }
+        const QString valor = args.at(++i);
+        if (opcao == QLatin1String("--porta")) {
+            bool ok = false;
+            const uint n = valor.toUInt(&ok);
+            if (!ok || n == 0 || n > 65535) {
+                err << "Porta inválida: " << valor << '\n';
+                return 2;
+            }
+            porta = quint16(n);
+        } else if (opcao == QLatin1String("--raiz")) {
+            raiz = valor;
+        } else if (opcao == QLatin1String("--versao")) {
+            site.DefineVersao(valor);
+        } else if (opcao == QLatin1String("--falha")) {
+            const qsizetype igual = valor.lastIndexOf(u'=');
+            SiteLocal::Falha falha = SiteLocal::Falha::Nenhuma;
+            if (igual < 0 || !Falha(valor.mid(igual + 1), &falha)) {
+                err << "Falha inválida: " << valor << " (use PREFIXO=TIPO; veja --help)\n";
+                return 2;
+            }
+            site.DefineFalha(valor.left(igual), falha);
+        } else if (opcao == QLatin1String("--streaming")) {
+            if (valor == QLatin1String("pasta"))
+                site.DefineStreaming(SiteLocal::Streaming::Pasta);
+            else if (valor == QLatin1String("naohabilitado"))
+                site.DefineStreaming(SiteLocal::Streaming::NaoHabilitado);
+            else if (valor == QLatin1String("lixo"))
+                site.DefineStreaming(SiteLocal::Streaming::Lixo);
+            else {
+                err << "Modo de --streaming inválido: " << valor << " (pasta, naohabilitado, lixo)\n";
+                return 2;
+            }
+        } else if (opcao == QLatin1String("--arquivo")) {
+            if (valor == QLatin1String("propria"))
+                site.DefineArquivo(SiteLocal::Arquivo::PastaPropria);
+            else if (valor == QLatin1String("externa"))
+                site.DefineArquivo(SiteLocal::Arquivo::PastaExterna);
+            else if (valor == QLatin1String("mensagem"))
+                site.DefineArquivo(SiteLocal::Arquivo::Mensagem);
+            else if (valor == QLatin1String("lixo"))
+                site.DefineArquivo(SiteLocal::Arquivo::Lixo);
+            else {
+                err << "Modo de --arquivo inválido: " << valor << " (propria, externa, mensagem, lixo)\n";
+                return 2;
+            }
+        }
+    }
+
+    // Built beside its data: the program's own folder is the site when it holds the list.
+    if (raiz.isEmpty() && QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/lista.txt")))
+        raiz = QCoreApplication::applicationDirPath();
+    if (!raiz.isEmpty())
+        site.DefineRaiz(raiz);
+
+    if (!site.Inicia(porta)) {
+        err << "Não foi possível abrir a porta " << porta
+            << " em 127.0.0.1: ela já está em uso por outro programa. Use --porta para escolher outra.\n";
+        return 1;
+    }
+    out << "Site local em " << site.Base() << '\n';
+    out << "Pasta do site: " << site.Raiz() << '\n';
+    out.flush();
+    QObject::connect(&site, &SiteLocal::Pedido, &site, [&out](const QString &linha) {
+        out << linha << '\n';
+        out.flush();
+    });
+    return app.exec();
+}
