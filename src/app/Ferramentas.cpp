@@ -12,6 +12,13 @@
 #include "shell/windows/Principal.h"
 #include "shell/windows/ServicosTexto.h"
 #include "games/windows/FrmCP.h"
+#include "online/Site.h"
+#include "online/windows/FrmAudio.h"
+#include "online/windows/FrmBaixarAudio.h"
+#include "online/windows/FrmSobre.h"
+#include "online/windows/FrmUp.h"
+#include "online/windows/FrmVideos.h"
+#include "online/windows/Navegador.h"
 #include "games/windows/Perguntas.h"
 #include "study/windows/Form2.h"
 #include "study/windows/FrmCrono.h"
@@ -38,6 +45,31 @@ void RegistraFerramentas(Principal &principal)
     principal.RegistraJanela(7, [] { return new FrmAutoAjuda; });
     principal.RegistraJanela(8, [] { return new Profecias; });
     principal.RegistraJanela(11, [] { return new FrmComemorativos; });
+    // The videos: a new window at each opening, once the list is there.
+    principal.RegistraJanela(17, [&principal]() -> QWidget * {
+        FrmVideos::Abre(&principal);
+        return nullptr;
+    });
+    // The reader's "Ouvir" and the online entries of the "Ajuda" menu.
+    Radudo::DefineOuvinte([](const QString &book, int chapter, int chapters, QWidget *reader) {
+        FrmAudio::Ouvir(book, chapter, chapters, reader);
+    });
+    principal.RegistraAcao(QStringLiteral("atualizacao"), [&principal] { AtualizacaoUi::DialogoDeAtualizacao(&principal); });
+    principal.RegistraAcao(QStringLiteral("atualizacaoSilenciosa"),
+                           [&principal] { AtualizacaoUi::VerificaAtualizacao(false, &principal); });
+    principal.RegistraAcao(QStringLiteral("suporte"),
+                           [] { Navegador::Abre(Site::Endereco(QStringLiteral("/html/suporte_biblia.html"))); });
+    principal.RegistraAcao(QStringLiteral("sobre"), [&principal] {
+        auto *about = new FrmSobre(&principal);
+        about->setAttribute(Qt::WA_DeleteOnClose);
+        about->exec();
+    });
+    principal.RegistraAcao(QStringLiteral("pararDownload"), [&principal] {
+        if (auto *download = principal.findChild<FrmBaixarAudio *>())
+            download->ParaDownload();
+        else
+            principal.Picture2->hide();
+    });
     // The promise box is modal and one only: it opens itself over the frame.
     principal.RegistraJanela(14, [&principal]() -> QWidget * {
         FrmPromessas::Mostra(&principal);

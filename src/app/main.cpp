@@ -7,14 +7,24 @@
 
 #include "app/Ferramentas.h"
 #include "common/Globais.h"
+#include "online/Site.h"
 #include "shell/windows/Figuras.h"
 #include "shell/windows/Principal.h"
 
 int main(int argc, char *argv[])
 {
+    // The audio plays through GStreamer, which the package list provides.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    // The embedded browser of the audio page shares its drawing contexts with the windows.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    QStringList arguments = QApplication::arguments();
+    Site::DefineDaLinhaDeComando(arguments);
     QApplication::setApplicationName(Globais::TituloAplicacao);
     QApplication::setApplicationVersion(Globais::VersaoPrograma);
+    // The desktop matches the windows with the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("sarvinel"));
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 
     // Qt's own dialogs (print, file) speak Portuguese too.

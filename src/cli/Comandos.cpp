@@ -2,6 +2,11 @@
 #include "cli/Comandos.h"
 
 #include "common/Ini.h"
+#include "common/TextoUtil.h"
+#include "online/Atualizacao.h"
+#include "online/Audio.h"
+#include "online/Site.h"
+#include "online/Videos.h"
 #include "common/PastaPrograma.h"
 #include "reader/Pagina.h"
 #include "search/BuscaRapida.h"
@@ -63,10 +68,14 @@ const char *const kAjuda =
     "                    e a passagem\n"
     "  dicionario PALAVRA | --lista\n"
     "                    a palavra que o dicionário seleciona e o seu verbete, ou a lista de palavras\n"
+    "  audio LIVRO CAP   o arquivo de áudio do capítulo no site e na pasta local (\"(baixado)\" quando lá)\n"
+    "  atualizacao       pergunta ao site se há uma versão mais nova do programa\n"
+    "  videos            a lista de vídeos recomendados: título e endereço, um por linha\n"
     "  --help            mostra esta ajuda\n"
     "\n"
     "Opções:\n"
-    "  --pasta PASTA     lê os textos de PASTA em vez da pasta do programa\n";
+    "  --pasta PASTA     lê os textos de PASTA em vez da pasta do programa\n"
+    "  --site ENDERECO   o site do programa (também SARVINEL_SITE; normalmente http://127.0.0.1:8765)\n";
 
 // Line ends as the terminal expects them.
 QString paraTerminal(QString text)
@@ -230,7 +239,7 @@ int selecionar(QStringList args, QTextStream &out, QTextStream &err)
     }
     const QString shown = r.substituto.isEmpty() ? box.trimmed() : r.substituto;
     const Relatorio::Dados d{shown, Selecao::NomeDoEscopo(c.escopo), c.maiusculas, c.palavraInteira, r.nota};
-    out << Relatorio::Texto(d, r.versiculos);
+    Relatorio::Escreve(out, d, r.versiculos);
     return 0;
 }
 
@@ -577,6 +586,58 @@ int conferir(const QStringList &, QTextStream &out, QTextStream &err)
     return failed > 0 ? 1 : 0;
 }
 
+int audio(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    int ordinal = 0, capitulo = 0;
+    QString nome;
+    if (!livroECapitulo(args, &ordinal, &capitulo, &nome)) {
+        err << "Uso: sarvinel-cli audio LIVRO CAP\n";
+        return 2;
+    }
+    if (ordinal == 0) {
+        err << "Livro não encontrado: " << nome << '\n';
+        return 1;
+    }
+    const Livro *book = BookTable::PorOrdinal(ordinal);
+    if (capitulo < 1 || capitulo > book->capitulos) {
+        err << "Capítulo não encontrado: " << book->nome << ' ' << capitulo << '\n';
+        return 1;
+    }
+    out << Audio::CaminhoAudio(book->nome, capitulo) << ".mp3\n";
+    out << Audio::ArquivoLocal(book->nome, capitulo) << (Audio::Baixado(book->nome, capitulo) ? " (baixado)" : "") << '\n';
+    return 0;
+}
+
+int atualizacao(const QStringList &, QTextStream &out, QTextStream &err)
+{
+    const QString result = Atualizacao::ConsultaAtualizacao();
+    const QString separator = QStringLiteral("!*!");
+    if (result == Atualizacao::SemConexao) {
+        err << result << '\n';
+        return 1;
+    }
+    if (PegaCampo(result, separator, 1) != QLatin1String("Link")) {
+        out << result << '\n';
+        return 0;
+    }
+    out << "Versão disponível: " << PegaCampo(result, separator, 3) << '\n';
+    out << "Instalador: " << PegaCampo(result, separator, 4) << '\n';
+    out << "Obrigatória: " << (PegaCampo(result, separator, 5) == QLatin1String("obrigatorio") ? "sim" : "não") << '\n';
+    return 0;
+}
+
+int videos(const QStringList &, QTextStream &out, QTextStream &err)
+{
+    QString list, answer;
+    if (!Videos::Obtem(nullptr, &list, &answer)) {
+        err << Videos::MensagemDeFalha(answer).section(u'\r', 0, 0) << '\n';
+        return 1;
+    }
+    for (const Videos::Entrada &e : Videos::Interpreta(list))
+        out << e.titulo << '\t' << e.endereco << '\n';
+    return 0;
+}
+
 } // namespace
 
 int ExecutaComando(const QStringList &argsIn, QTextStream &out, QTextStream &err)
@@ -586,6 +647,7 @@ int ExecutaComando(const QStringList &argsIn, QTextStream &out, QTextStream &err
         PastaPrograma::Define(args.at(1));
         args = args.mid(2);
     }
+    Site::DefineDaLinhaDeComando(args);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
         (args.isEmpty() ? err : out) << kAjuda;
         return args.isEmpty() ? 2 : 0;
@@ -627,6 +689,12 @@ int ExecutaComando(const QStringList &argsIn, QTextStream &out, QTextStream &err
         return pergunta(args, out, err);
     if (comando == QLatin1String("cacapalavras"))
         return cacapalavras(args, out, err);
+    if (comando == QLatin1String("audio"))
+        return audio(args, out, err);
+    if (comando == QLatin1String("atualizacao"))
+        return atualizacao(args, out, err);
+    if (comando == QLatin1String("videos"))
+        return videos(args, out, err);
     err << "Comando desconhecido: " << comando << "\n\n" << kAjuda;
     return 2;
 }

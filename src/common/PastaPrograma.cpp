@@ -71,9 +71,10 @@ QString Arquivo(const QString &name)
 QString ArquivoDoUsuario(const QString &name, bool cria)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Sarvinel");
+    const QString path = folder + u'/' + name;
     if (cria)
-        QDir().mkpath(folder);
-    return folder + u'/' + name;
+        QDir().mkpath(QFileInfo(path).absolutePath()); // names may carry a subfolder ("Dados/config.dat")
+    return path;
 }
 
 } // namespace PastaPrograma

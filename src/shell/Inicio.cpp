@@ -53,7 +53,8 @@ QString NomeDaVersao(const QString &fallback)
 
 void CriaPastaTemp()
 {
-    QDir().mkpath(PastaPrograma::Arquivo(QStringLiteral("\\temp")));
+    // An installed program folder is read-only: the scratch folder lives with the user's data.
+    PastaPrograma::ArquivoDoUsuario(QStringLiteral("temp/"), true);
 }
 
 Escala CalculaEscala(double dpi, QSize naturalPicture, QSize innerWindow)

@@ -25,7 +25,7 @@ inline const QString DescricaoPadrao = QStringLiteral("Tradução de Marvane Atu
 // text; \a fallback when the file does not give one.
 QString NomeDaVersao(const QString &fallback);
 
-// Creates the "temp" folder of the program folder when missing; failures are ignored.
+// Creates the "temp" folder (in the user's data folder) when missing; failures are ignored.
 void CriaPastaTemp();
 
 // The density test of the splash window: at 96 dots per inch nothing is rescaled; otherwise

@@ -199,8 +199,10 @@ private Q_SLOTS:
         TestSupport::writeFile(dir.path() + QStringLiteral("/Version.INI"),
                                TestSupport::cp1252(QStringLiteral("[texto]\r\nversaoDesc=Bíblia Livre\r\n")));
         QCOMPARE(Inicio::DescricaoDaVersao(), QStringLiteral("Bíblia Livre"));
+        // Nothing is made in the program folder, which may be read-only.
         Inicio::CriaPastaTemp();
-        QVERIFY(QFileInfo(dir.path() + QStringLiteral("/temp")).isDir());
+        QVERIFY(!QFileInfo::exists(dir.path() + QStringLiteral("/temp")));
+        QVERIFY(QFileInfo(PastaPrograma::ArquivoDoUsuario(QStringLiteral("temp"))).isDir());
         Inicio::CriaPastaTemp(); // already there: nothing happens
     }
 };

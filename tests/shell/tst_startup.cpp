@@ -60,7 +60,9 @@ private Q_SLOTS:
         QVERIFY(clock.elapsed() >= Apresenta::EsperaMs);
         QVERIFY(FrmBib::instance().RichVelho.IsEmpty());
         QVERIFY(FrmBib::instance().RichNovo.IsEmpty());
-        QVERIFY(QFileInfo(m_folder.path() + QStringLiteral("/temp")).isDir());
+        // The scratch folder is the user's; the program folder stays as installed.
+        QVERIFY(!QFileInfo::exists(m_folder.path() + QStringLiteral("/temp")));
+        QVERIFY(QFileInfo(PastaPrograma::ArquivoDoUsuario(QStringLiteral("temp"))).isDir());
         QCOMPARE(int(Globais::TamanhoFonte), 13);
         // The user is told which files are missing and where they were looked for.
         QCOMPARE(m_msgs.mostradas.size(), 1);

@@ -689,9 +689,35 @@ void Radudo::acaoDaBarra(int index)
     case 11:
         MudaFonte(+1);
         break;
-    default: // the audio Bible opens here once it exists
+    case 9:
+        ouvir();
+        break;
+    default:
         break;
     }
+}
+
+namespace {
+std::function<void(const QString &, int, int, QWidget *)> &ouvinte()
+{
+    static std::function<void(const QString &, int, int, QWidget *)> listen;
+    return listen;
+}
+} // namespace
+
+void Radudo::DefineOuvinte(std::function<void(const QString &book, int chapter, int chapters, QWidget *reader)> listen)
+{
+    ouvinte() = std::move(listen);
+}
+
+void Radudo::ouvir()
+{
+    // From the book's introduction, the chapter heard is the first.
+    if (m_capitulo == 0)
+        acaoDaBarra(3);
+    if (m_capitulo == 0 || !ouvinte())
+        return;
+    ouvinte()(nomeDoLivro(), m_capitulo, m_numCapitulos, this);
 }
 
 // ---- Notes ---------------------------------------------------------------------------------

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 #include <optional>
 
 #include "reader/Navegacao.h"
@@ -33,6 +35,9 @@ public:
     static Radudo *Novo(Principal *frame);
     // A new reader opened on a chapter (0: the comment page).
     static Radudo *AbreCapitulo(Principal *frame, int ordinal, int chapter);
+    // What the "Ouvir" button calls with the book's display name, the chapter and the book's
+    // chapter count (the audio window, wired by the frame's tools).
+    static void DefineOuvinte(std::function<void(const QString &book, int chapter, int chapters, QWidget *reader)> listen);
 
     // The toolbar.
     QFrame *ToolBar;
@@ -115,6 +120,7 @@ private:
     void ajustaDicas();
     void desligaModoMarca();
     void acaoDaBarra(int index);
+    void ouvir();
     bool teclaDeNavegacao(int key, Qt::KeyboardModifiers modifiers);
     void digitouNoLivro(const QString &text);
     void soltouNoTexto(Qt::MouseButton button);

@@ -739,6 +739,9 @@ void Principal::SalvarJanelasESair()
 void Principal::closeEvent(QCloseEvent *event)
 {
     Inicio::GravaTamanhoDeFonte();
+    // A download going on in the background stops with the program, its file left out.
+    if (Picture2->isVisible())
+        executa(QStringLiteral("pararDownload"));
     m_mdi->closeAllSubWindows();
     if (!m_mdi->subWindowList().isEmpty()) {
         event->ignore(); // a window kept itself open (a note it could not save)

@@ -1,0 +1,109 @@
+// Sarvinel — everything the program fetches from its web site: a bare page request for short
+// answers, a transfer object with progress and cancel for files, and the chain of the two.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QEventLoop;
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace Transferencia {
+
+// Every wait lasts this fraction of its stated length; tests shrink it (1 = real seconds).
+void DefineEscalaDeTempo(double escala);
+int Milissegundos(double segundos);
+
+// The one network manager of the program; it never answers from a cache.
+QNetworkAccessManager *Rede();
+
+// An answer's bytes as text: UTF-8 when they are valid UTF-8, else Windows-1252.
+QString TextoDaResposta(const QByteArray &bytes);
+
+// The temporary folder with a trailing "/": $TEMP when it names a folder, else the system's.
+QString PastaTemp();
+
+// A bare HTTP/1.0 GET of \a url (http only; the request line carries the whole address and
+// the only headers are \a headers), returning the body after the header block. The empty text
+// when the address has no host, on any failure, or when \a timeout seconds pass before the
+// server has answered and closed: the limit covers connecting and reading alike.
+QString PegaPagina(const QString &url, int timeout, const QString &headers);
+
+// The header line every page request sends.
+inline const QString CabecalhoPadrao = QStringLiteral("User-Agent: MSIE 5.0; Mozilla/5.0;\r\n");
+
+// Fetches \a url into "temp.dat" of the temporary folder (kept and overwritten by the next
+// call) and returns its bytes as text; the empty text when the transfer fails or stays silent
+// for 8 seconds.
+QString BaixaParaTemp(const QString &url);
+
+} // namespace Transferencia
+
+// One transfer at a time, with progress, cancel and an inactivity limit. The waits keep the
+// program responsive by running its events; an instance deleted while it waits (its window was
+// closed) ends the wait as cancelled.
+class DL : public QObject
+{
+    Q_OBJECT
+public:
+    enum Estado : qint16 { Executando = 0, Concluido = 1, Cancelado = 2, Falhou = 3 };
+
+    explicit DL(QObject *parent = nullptr);
+    ~DL() override;
+
+    // The whole answer as text; the empty text on an error answer, a failure or \a timeout
+    // seconds without news.
+    QString GetConteudo(const QString &sWWWFile, const QString &sID = QStringLiteral("Id"), int timeout = 8);
+    // Fetches \a sWWWFile into \a sDestination: 1 completed, 2 cancelled, 3 failed or timed
+    // out. The bytes go to a temporary file beside the destination, which takes its place only
+    // for a complete successful answer of the size the server announced; otherwise the
+    // temporary file is deleted and the destination left as it was.
+    qint16 Download(const QString &sWWWFile, const QString &sDestination, const QString &sID = QStringLiteral("Id"),
+                    int timeout = 8);
+    void CancelDownload(const QString &sID = QStringLiteral("Id"));
+
+    qint16 Status() const { return m_status; }
+    int Percentual() const { return m_percent; }
+    bool Ocupado() const { return m_loop != nullptr; }
+
+    // BaixaParaTemp: a download that needs no announced size.
+    qint16 BaixaSemTamanho(const QString &url, const QString &destination, int timeout);
+
+Q_SIGNALS:
+    void DownLoadProgress(qint64 DownLoadedBytes, qint64 TotalBytes, const QString &sID);
+    void DownloadComplete(qint64 Bytes, const QString &sID);
+    void PercentualMudou(int percent);
+
+private:
+    qint16 transfere(const QString &url, const QString &destination, const QString &tag, int timeout,
+                     bool needsSize, QByteArray *memory);
+
+    QPointer<QNetworkReply> m_reply;
+    QEventLoop *m_loop = nullptr;
+    std::shared_ptr<bool> m_vivo;
+    QString m_tag;
+    qint16 m_status = Concluido;
+    int m_percent = 0;
+    bool m_desistiu = false;
+};
+
+namespace Transferencia {
+
+// The fallback chain every caller uses for a short answer: the page request, then the
+// transfer object, then the temporary-file download, moving on while the answer is not usable.
+struct Consulta {
+    QString url;
+    int segundos = 5;          // the page request's limit
+    QPointer<DL> dl;           // the caller's transfer object; one of our own when null
+    QString tag = QStringLiteral("Id");
+    int segundosDL = 8;
+    std::function<bool(const QString &)> usavel;
+};
+QString BuscaComAlternativas(const Consulta &consulta);
+
+} // namespace Transferencia

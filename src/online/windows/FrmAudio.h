@@ -1,0 +1,95 @@
+// Sarvinel — the spoken Bible: one chapter at a time, from the downloaded files or streamed
+// from the site, picked from a grid of the book's chapters.
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class DL;
+class QAction;
+class QAudioOutput;
+class QLabel;
+class QMediaPlayer;
+class QMenu;
+class QPushButton;
+class QSlider;
+class QTimer;
+class QToolButton;
+class QWebEngineView;
+
+class FrmAudio : public QWidget
+{
+    Q_OBJECT
+public:
+    // The one audio window, made on first use.
+    static FrmAudio *Instancia();
+    static FrmAudio *Existente();
+
+    // What the reader hands over before showing the window: the chapter to play, its book's
+    // chapter count; the window is placed over \a reader's centre when it is not showing.
+    static void Ouvir(const QString &livro, int capitulo, int capitulos, QWidget *reader = nullptr);
+
+    void FormaPicCapitulos(int n);
+    // Plays chapter k of the current book.
+    void Toca(int k);
+
+    QString Livro() const { return m_livro; }
+    int Capitulo() const { return m_capitulo; }
+    QString EnderecoDaPagina() const { return m_pagina; }
+    QString PastaStreaming() const { return m_pasta; }
+
+    QLabel *Label3;
+    QLabel *Label4;
+    QList<QLabel *> Label1; // Label1[k - 1] is chapter k
+    QWidget *Shape1;
+    QWidget *WMP;
+    QMediaPlayer *Player;
+    QAudioOutput *Saida;
+    QToolButton *BotaoTocar;
+    QSlider *Posicao;
+    QLabel *Tempo;
+    QSlider *Volume;
+    QWidget *Picture3;
+    QWidget *Picture1;
+    QWebEngineView *WB = nullptr; // made at the first page played in it
+    QPushButton *CmdAjuda;
+    QLabel *Label6;
+    QTimer *Timer1;
+    QLabel *Label7;
+    QLabel *Label8;
+    QMenu *MenuOpcoes;
+    QAction *menu_wmp[2];
+    DL *DL1;
+    QWidget *PicBaixo;
+
+Q_SIGNALS:
+    // Each chapter started, whatever its way.
+    void CapituloTocado(int k);
+    // Every page the pane finished loading, and whether it loaded.
+    void PaginaCarregada(bool ok);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    explicit FrmAudio(QWidget *parent = nullptr);
+    void ativacao();
+    void escolheModo(int entry);
+    void mostraNavegador(bool show);
+    void paraNavegador();
+    void carregaPagina();
+    void criaNavegador();
+    void tocaNoPlayer(const QUrl &source);
+    void oferta();
+
+    QString m_livro;
+    int m_capitulo = 1;
+    int m_capitulos = 1;
+    bool m_ativado = true;
+    QString m_pagina;
+    QString m_pasta;
+    bool m_consultando = false;
+};

@@ -1,0 +1,395 @@
+// Sarvinel tests — the online windows, offscreen, against the program's local site.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMediaPlayer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include "SiteDeTeste.h"
+#include "app/Ferramentas.h"
+#include "common/Globais.h"
+#include "common/PastaPrograma.h"
+#include "online/Atualizacao.h"
+#include "online/Audio.h"
+#include "online/Site.h"
+#include "online/Transferencia.h"
+#include "online/Videos.h"
+#include "online/windows/FrmAudio.h"
+#include "online/windows/FrmBaixarAudio.h"
+#include "online/windows/FrmUp.h"
+#include "online/windows/FrmVideos.h"
+#include "online/windows/Navegador.h"
+#include "scripture/BookTable.h"
+#include "online/windows/FrmSobre.h"
+#include "shell/Skins.h"
+#include "shell/clsRegistryAccess.h"
+#include "shell/windows/ButtonTv.h"
+#include "shell/windows/Mensagens.h"
+#include "shell/windows/Principal.h"
+#include "shell/windows/ServicosTexto.h"
+#include "support/Contraste.h"
+#include "support/TestSupport.h"
+
+namespace {
+void clica(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+bool tocando(const FrmAudio *w)
+{
+    return w->Player->playbackState() == QMediaPlayer::PlayingState && w->Player->duration() > 0;
+}
+} // namespace
+
+class TstJanelasOnline : public QObject
+{
+    Q_OBJECT
+
+private:
+    SiteLocal m_site;
+    Principal *m_frame = nullptr;
+    Mensagens::Gancho m_gancho;
+    QStringList m_abertos;   // addresses given to the browser
+    QStringList m_arquivos;  // files given to the system's open action
+    int m_encerramentos = 0;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(SiteDeTeste::Prepara(m_site));
+        Navegador::DefineAbridor([this](const QString &a) {
+            m_abertos << a;
+            return true;
+        });
+        DefineAbridorDeArquivos([this](const QString &p) {
+            m_arquivos << p;
+            return true;
+        });
+        FrmUp::DefineEncerramento([this] { ++m_encerramentos; });
+        Mensagens::DefineGancho(&m_gancho);
+        m_frame = new Principal;
+        RegistraFerramentas(*m_frame);
+    }
+
+    void init()
+    {
+        SiteDeTeste::Reinicia(m_site);
+        m_gancho.mostradas.clear();
+        m_gancho.resposta = [](const QString &) { return true; };
+        m_abertos.clear();
+        m_arquivos.clear();
+        m_encerramentos = 0;
+        // The update check answers once per run; each case starts as a new run would.
+        Atualizacao::JaVerificado = true;
+        Audio::DefineStreamingDireto(false);
+    }
+
+    void cleanup()
+    {
+        if (FrmAudio *w = FrmAudio::Existente())
+            delete w;
+        m_frame->Picture2->hide();
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_frame;
+        Mensagens::DefineGancho(nullptr);
+    }
+
+    // A downloaded chapter plays from the disk; the grid holds the book's chapters in rows of 20.
+    void capituloBaixadoToca()
+    {
+        QDir().mkpath(Audio::PastaLocal());
+        QVERIFY(QFile::copy(m_site.Raiz() + QStringLiteral("/audio/gen_01.mp3"), Audio::ArquivoLocal(QStringLiteral("Gênesis"), 1)));
+        FrmAudio::Ouvir(QStringLiteral("Gênesis"), 1, 50);
+        FrmAudio *w = FrmAudio::Existente();
+        QTRY_VERIFY_WITH_TIMEOUT(tocando(w), 10000);
+        QCOMPARE(w->Label3->text(), QStringLiteral("Gênesis 1"));
+        QCOMPARE(w->EnderecoDaPagina(), Audio::ArquivoLocal(QStringLiteral("Gênesis"), 1));
+        QCOMPARE(w->Label1.size(), 50);
+        QCOMPARE(w->Label1.at(19)->y(), w->Label1.at(0)->y());
+        QCOMPARE(w->Label1.at(20)->x(), w->Label1.at(0)->x());
+        QVERIFY(w->Label1.at(20)->y() > w->Label1.at(19)->y());
+        QVERIFY(w->WMP->isVisible());
+        QVERIFY(w->WB == nullptr); // no browser made for a file on the disk
+        QVERIFY(w->Label7->isVisible());
+        QVERIFY(m_site.Pedidos().isEmpty());
+        // The last chapter of the Bible present: the offer is gone.
+        QFile(Audio::PastaLocal() + QStringLiteral("rev_22.mp3")).open(QIODevice::WriteOnly);
+        w->FormaPicCapitulos(50);
+        QVERIFY(!w->Label7->isVisible());
+        QVERIFY(!Audio::Baixado(QStringLiteral("Gênesis"), 2));
+    }
+
+    // Streaming in the player: the folder query once, then the chapter by its file name.
+    void streamingDireto()
+    {
+        Audio::DefineStreamingDireto(true);
+        FrmAudio::Ouvir(QStringLiteral("Salmos"), 23, 150);
+        FrmAudio *w = FrmAudio::Existente();
+        QTRY_VERIFY_WITH_TIMEOUT(tocando(w), 15000);
+        QCOMPARE(w->PastaStreaming(), m_site.Base() + QStringLiteral("/audio/mp3/"));
+        QCOMPARE(w->Player->source().toString(), m_site.Base() + QStringLiteral("/audio/mp3/psa_23.mp3"));
+        QVERIFY(m_site.Pedidos().first().contains(QLatin1String("Acao=pastastreaming")));
+        // The next chapter asks no folder again.
+        const int asked = m_site.Pedidos().filter(QStringLiteral("pastastreaming")).size();
+        clica(w->Label1.at(116));
+        QTRY_COMPARE(w->Player->source().toString(), m_site.Base() + QStringLiteral("/audio/mp3/psa_117.mp3"));
+        QCOMPARE(m_site.Pedidos().filter(QStringLiteral("pastastreaming")).size(), asked);
+        // Choosing the way already in use neither writes nor plays again; the other way does both.
+        QSignalSpy played(w, &FrmAudio::CapituloTocado);
+        w->menu_wmp[0]->trigger();
+        QCOMPARE(played.size(), 0);
+        QVERIFY(w->menu_wmp[0]->isChecked());
+        QVERIFY(Audio::StreamingDireto());
+        w->menu_wmp[1]->trigger();
+        QCOMPARE(played.size(), 1);
+        QCOMPARE(played.first().first().toInt(), 117);
+        QVERIFY(!Audio::StreamingDireto());
+        QVERIFY(w->menu_wmp[1]->isChecked() && !w->menu_wmp[0]->isChecked());
+    }
+
+    // The page way: the audio page loads; a click on an element whose id is an address goes to
+    // the browser; a page that cannot load shows the help button.
+    void paginaDeAudio()
+    {
+        FrmAudio *w = FrmAudio::Instancia();
+        QSignalSpy loaded(w, &FrmAudio::PaginaCarregada);
+        FrmAudio::Ouvir(QStringLiteral("Apocalipse"), 22, 22);
+        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 30000);
+        QCOMPARE(loaded.first().first().toBool(), true);
+        QVERIFY(w->EnderecoDaPagina().endsWith(QLatin1String("/audio/audio.php?file=revelation/rev_22.mp3&vs=3.8.3")));
+        QVERIFY(w->Picture3->isVisible());
+        QVERIFY(!w->CmdAjuda->isVisible());
+        w->WB->page()->runJavaScript(QStringLiteral(
+            "var e = Array.from(document.querySelectorAll('[id]')).find(x => /^https?:/.test(x.id)); e.click(); e.id;"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_abertos.size(), 1, 5000);
+        QVERIFY(m_abertos.first().startsWith(QLatin1String("http")));
+        QVERIFY(w->WB->url().toString().contains(QLatin1String("audio.php"))); // the pane stayed
+
+        m_site.Recusa(true);
+        loaded.clear();
+        clica(w->Label1.at(20));
+        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 30000);
+        QCOMPARE(loaded.last().first().toBool(), false);
+        QVERIFY(w->CmdAjuda->isVisible());
+    }
+
+    // "Não Habilitado" sends the player's way to the page.
+    void streamingNaoHabilitado()
+    {
+        Audio::DefineStreamingDireto(true);
+        m_site.DefineStreaming(SiteLocal::Streaming::NaoHabilitado);
+        FrmAudio::Ouvir(QStringLiteral("Judas"), 1, 1);
+        FrmAudio *w = FrmAudio::Existente();
+        QTRY_VERIFY_WITH_TIMEOUT(w->WB != nullptr && w->Picture3->isVisible(), 10000);
+        QVERIFY(!w->WMP->isVisible());
+        QCOMPARE(w->PastaStreaming(), QString());
+    }
+
+    void videos()
+    {
+        Videos::ListaGuardada().clear();
+        m_site.DefineFalha(QStringLiteral("/lista.php"), SiteLocal::Falha::Lixo);
+        QVERIFY(!FrmVideos::Abre(m_frame));
+        QCOMPARE(m_gancho.mostradas.size(), 1);
+        QVERIFY2(m_gancho.mostradas.first().contains(QStringLiteral("Não foi possível acessar a lista de Vídeos")),
+                 qPrintable(m_gancho.mostradas.first()));
+        QVERIFY(m_gancho.mostradas.first().contains(QLatin1String("O retorno obtido foi:")));
+
+        m_site.LimpaFalhas();
+        m_gancho.mostradas.clear();
+        FrmVideos *w = FrmVideos::Abre(m_frame);
+        QVERIFY(w);
+        QCOMPARE(w->List1->count(), 12);
+        QCOMPARE(w->List1->item(0)->text(), w->Entradas().first().titulo);
+        const QRect first = w->List1->visualItemRect(w->List1->item(0));
+        QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {}, first.center());
+        QCOMPARE(m_abertos, QStringList{w->Entradas().first().endereco});
+        // A second window in the same run shows the list without asking the site.
+        m_site.LimpaPedidos();
+        FrmVideos *second = FrmVideos::Abre(m_frame);
+        QVERIFY(second && second != w);
+        QCOMPARE(second->List1->count(), 12);
+        QVERIFY(m_site.Pedidos().isEmpty());
+        clica(w->Label2);
+        QVERIFY(m_gancho.mostradas.last().contains(QStringLiteral("Os vídeos pertencem aos seus autores")));
+        Principal::FechaJanela(w);
+        Principal::FechaJanela(second);
+    }
+
+    // The silent check acts only on a mandatory update: no question, the installer checked
+    // against its sum, then the question to install, the installer opened and the program ended.
+    void atualizacaoAutomatica_data()
+    {
+        QTest::addColumn<QString>("versao");
+        QTest::addColumn<bool>("obrigatoria");
+        QTest::addColumn<QString>("soma"); // "" real, "-" none, else that text
+        QTest::addColumn<bool>("abriu");
+        QTest::addColumn<bool>("instalou");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("a mesma") << "3.8.3" << true << "" << false << false << "";
+        QTest::newRow("não obrigatória") << "3.9.0" << false << "" << false << false << "";
+        QTest::newRow("obrigatória") << "10.0.0" << true << "" << true << true << "Instalar agora?";
+        QTest::newRow("soma errada") << "4.0.0" << true << QString(64, u'a') << true << false << "não confere";
+        QTest::newRow("sem soma") << "4.0.0" << true << "-" << true << false << "não confere";
+    }
+    void atualizacaoAutomatica()
+    {
+        QFETCH(QString, versao);
+        QFETCH(bool, obrigatoria);
+        QFETCH(QString, soma);
+        QFETCH(bool, abriu);
+        QFETCH(bool, instalou);
+        QFETCH(QString, mensagem);
+        Atualizacao::JaVerificado = false;
+        m_site.DefineVersao(versao);
+        m_site.DefineObrigatoria(obrigatoria);
+        if (soma == QLatin1String("-"))
+            m_site.DefineSoma(QString());
+        else if (!soma.isEmpty())
+            m_site.DefineSoma(soma);
+        QCOMPARE(AtualizacaoUi::VerificaAtualizacao(false, m_frame), abriu);
+        QVERIFY(Atualizacao::JaVerificado);
+        QCOMPARE(m_encerramentos, instalou ? 1 : 0);
+        QCOMPARE(m_arquivos, instalou ? QStringList{Atualizacao::ArquivoDoInstalador()} : QStringList{});
+        if (mensagem.isEmpty()) {
+            QVERIFY(m_gancho.mostradas.isEmpty());
+        } else {
+            QCOMPARE(m_gancho.mostradas.size(), 1);
+            QVERIFY2(m_gancho.mostradas.first().contains(mensagem), qPrintable(m_gancho.mostradas.first()));
+            QVERIFY(!m_gancho.mostradas.first().contains(QLatin1String("Deseja atualizar")));
+            QVERIFY(QFile::exists(Atualizacao::ArquivoDoInstalador())); // kept either way
+            QVERIFY(Atualizacao::ArquivoDoInstalador().endsWith(QLatin1String("/Atualizar_Sarvinel.deb")));
+        }
+        // Once answered, the check stays quiet for the rest of the run.
+        m_site.LimpaPedidos();
+        QVERIFY(!AtualizacaoUi::VerificaAtualizacao(false, m_frame));
+        QVERIFY(m_site.Pedidos().isEmpty());
+    }
+
+    // The manual check says what it found, or asks before downloading.
+    void atualizacaoManual_data()
+    {
+        QTest::addColumn<QString>("versao");
+        QTest::addColumn<bool>("recusa");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("a mais recente") << "3.8.3" << false << "Você já está utilizando a versão mais recente do Sarvinel";
+        QTest::newRow("sem conexão") << "3.9.0" << true << "Não foi possível conectar ao servidor";
+        QTest::newRow("nova") << "3.9.0" << false << "Deseja atualizar para a versão 3.9.0 agora?";
+    }
+    void atualizacaoManual()
+    {
+        QFETCH(QString, versao);
+        QFETCH(bool, recusa);
+        QFETCH(QString, mensagem);
+        m_site.DefineVersao(versao);
+        m_site.Recusa(recusa);
+        m_gancho.resposta = [](const QString &) { return false; }; // "Não" to the offer
+        AtualizacaoUi::DialogoDeAtualizacao(m_frame);
+        QCOMPARE(m_gancho.mostradas.size(), 1);
+        QVERIFY2(m_gancho.mostradas.first().contains(mensagem), qPrintable(m_gancho.mostradas.first()));
+        QCOMPARE(m_site.Pedidos().filter(QStringLiteral("/instalador/")).size(), 0);
+        QVERIFY(Atualizacao::JaVerificado); // neither read nor cleared by the manual check
+    }
+
+    // The download window: skips what is there, reports the end, closes.
+    void baixarTudo()
+    {
+        SiteDeTeste::PreencheAteApocalipse(22);
+        auto *w = new FrmBaixarAudio(m_frame);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<FrmBaixarAudio> guard(w);
+        w->show();
+        clica(w->ButtonTv1);
+        QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 20000);
+        QCOMPARE(m_gancho.mostradas.size(), 1);
+        QVERIFY(m_gancho.mostradas.first().contains(QLatin1String("Todos os arquivos de audio foram baixados com sucesso")));
+        QVERIFY(Audio::DownloadCompleto());
+    }
+
+    // "Continuar minimizado" hands the progress to the frame's strip, whose "Parar o download"
+    // stops the file without leaving it behind and hides the strip again.
+    void continuarMinimizadoEParar()
+    {
+        SiteDeTeste::PreencheAteApocalipse(21);
+        m_site.DefineFalha(QStringLiteral("/audio/mp3/rev_21"), SiteLocal::Falha::Gotejamento);
+        auto *w = new FrmBaixarAudio(m_frame);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<FrmBaixarAudio> guard(w);
+        w->show();
+        bool hidden = false, strip = false;
+        QString stripText;
+        QTimer steps;
+        connect(&steps, &QTimer::timeout, this, [&] {
+            if (!guard)
+                return;
+            if (!hidden && w->Label2->isVisible() && w->Label2->text().contains(QLatin1String("Cap."))) {
+                clica(w->ButtonTv5); // "Continuar minimizado"
+                hidden = true;
+            } else if (hidden && !strip && m_frame->Picture2->isVisibleTo(m_frame) && !w->isVisible()) {
+                strip = true;
+                stripText = m_frame->Label2->text();
+                clica(m_frame->ButtonTv2); // "Parar o download"
+            }
+        });
+        steps.start(30);
+        clica(w->ButtonTv1);
+        QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 30000);
+        QVERIFY(strip);
+        QCOMPARE(stripText, QStringLiteral("Baixando Apocalipse  Cap. 21"));
+        QVERIFY(!m_frame->Picture2->isVisibleTo(m_frame));
+        QVERIFY(!Audio::Baixado(QStringLiteral("Apocalipse"), 21));
+    }
+
+    // The audio, download and about windows keep their light look under every skin, and
+    // every label on them stays legible.
+    void legiveisEmTodasAsAparencias()
+    {
+        auto restore = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+        QStringList faults;
+        for (int file = 0; file <= 10; ++file) {
+            qApp->setStyleSheet(Skins::Folha(file));
+            FrmAudio *audio = FrmAudio::Instancia();
+            audio->FormaPicCapitulos(22);
+            FrmBaixarAudio download(m_frame);
+            FrmSobre about(m_frame);
+            for (QWidget *w : QList<QWidget *>{audio, &download, &about}) {
+                w->show();
+                QApplication::processEvents();
+                const QImage image = w->grab().toImage();
+                for (QLabel *label : w->findChildren<QLabel *>()) {
+                    if (!label->isVisibleTo(w) || label->text().trimmed().isEmpty())
+                        continue;
+                    const QRect r(label->mapTo(w, QPoint(0, 0)), label->size());
+                    const double ratio = TestSupport::ContrasteDaRegiao(image, r);
+                    if (ratio < 4.5)
+                        faults << QStringLiteral("skin%1 %2 \"%3\" %4").arg(file).arg(w->objectName(), label->text().left(20)).arg(ratio, 0, 'f', 2);
+                }
+                w->hide();
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // The embedded browser shares its drawing contexts with the windows, as in the program.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TstJanelasOnline test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_janelas_online.moc"

@@ -1,0 +1,462 @@
+// Sarvinel tests — the transfers and the online models against the program's local site.
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "SiteDeTeste.h"
+#include "common/Globais.h"
+#include "common/Ini.h"
+#include "common/PastaPrograma.h"
+#include "online/Atualizacao.h"
+#include "online/Audio.h"
+#include "online/Site.h"
+#include "online/Transferencia.h"
+#include "online/Videos.h"
+#include "scripture/BookTable.h"
+#include "support/TestSupport.h"
+
+using Falha = SiteLocal::Falha;
+Q_DECLARE_METATYPE(SiteLocal::Falha)
+
+class TstTransferencia : public QObject
+{
+    Q_OBJECT
+
+private:
+    SiteLocal m_site;
+    QString endereco(const QString &path) const { return m_site.Base() + path; }
+    QString destino(const QString &name) const { return QDir::homePath() + QStringLiteral("/baixados/") + name; }
+    QStringList pedidosDeAudio() const
+    {
+        QStringList out;
+        for (const QString &line : m_site.Pedidos())
+            if (line.contains(QLatin1String(".mp3")))
+                out << line.section(u' ', 1, 1).section(u'/', -1);
+        return out;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(SiteDeTeste::Prepara(m_site));
+    }
+
+    void init()
+    {
+        SiteDeTeste::Reinicia(m_site);
+        QDir(QDir::homePath() + QStringLiteral("/baixados")).removeRecursively();
+    }
+
+    // The bare request: exactly the request line and the caller's headers, nothing added.
+    void pegaPaginaEnviaOPedidoNu()
+    {
+        const QString url = endereco(QStringLiteral("/update.php?tradu=padrao&prog=Sarvinel"));
+        const QString body = Transferencia::PegaPagina(url, 5, Transferencia::CabecalhoPadrao);
+        QVERIFY(body.startsWith(QStringLiteral("!*!Sarvinel!*!") + Globais::VersaoPrograma));
+        QCOMPARE(m_site.UltimoPedidoBruto(),
+                 (QStringLiteral("GET ") + url + QStringLiteral(" HTTP/1.0\r\nUser-Agent: MSIE 5.0; Mozilla/5.0;\r\n\r\n")).toLatin1());
+    }
+
+    void pegaPagina_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<Falha>("falha");
+        QTest::addColumn<QString>("inicio"); // what the body begins with; empty: no body
+        QTest::newRow("normal") << "/lista.php?prog=Sarvinel&versao=3.8.3" << Falha::Nenhuma << "";
+        QTest::newRow("cabeçalho e corpo separados") << "/update.php?tradu=padrao&prog=Sarvinel" << Falha::Dividido
+                                                     << "!*!Sarvinel!*!";
+        QTest::newRow("fecha sem responder") << "/update.php" << Falha::Fecha << "";
+        QTest::newRow("nunca responde") << "/update.php" << Falha::Silencio << "";
+        QTest::newRow("para no meio") << "/bytes/300000" << Falha::Para << "";
+        QTest::newRow("404") << "/nada" << Falha::NaoEncontrado << "<";
+    }
+    void pegaPagina()
+    {
+        QFETCH(QString, path);
+        QFETCH(Falha, falha);
+        QFETCH(QString, inicio);
+        if (falha != Falha::Nenhuma)
+            m_site.DefineFalha(QString(), falha);
+        const QString body = Transferencia::PegaPagina(endereco(path), 15, Transferencia::CabecalhoPadrao);
+        if (QTest::currentDataTag() == QLatin1String("normal"))
+            QVERIFY(body.contains(QLatin1String("[Lista]")));
+        else if (inicio.isEmpty())
+            QCOMPARE(body, QString());
+        else
+            QVERIFY2(body.startsWith(inicio), qPrintable(body.left(80)));
+    }
+
+    void pegaPaginaSemRede_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("sem //") << "127.0.0.1/update.php";
+        QTest::newRow("https") << "https://127.0.0.1/update.php";
+        QTest::newRow("vazio") << "";
+    }
+    void pegaPaginaSemRede()
+    {
+        QFETCH(QString, url);
+        QCOMPARE(Transferencia::PegaPagina(url, 3, Transferencia::CabecalhoPadrao), QString());
+        QVERIFY(m_site.Pedidos().isEmpty());
+    }
+
+    void pegaPaginaRecusada()
+    {
+        m_site.Recusa(true);
+        QElapsedTimer t;
+        t.start();
+        QCOMPARE(Transferencia::PegaPagina(endereco(QStringLiteral("/update.php")), 30, Transferencia::CabecalhoPadrao), QString());
+        QVERIFY(t.elapsed() < 2000); // refused at once, not after the limit
+    }
+
+    // Only a complete answer of the announced size becomes the file; anything else leaves the
+    // destination as it was.
+    void download_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<Falha>("falha");
+        QTest::addColumn<int>("status");
+        QTest::newRow("completo") << "/bytes/200000" << Falha::Nenhuma << 1;
+        QTest::newRow("gotejando sem parar") << "/bytes/12000" << Falha::Gotejamento << 1;
+        QTest::newRow("404") << "/bytes/200000" << Falha::NaoEncontrado << 3;
+        QTest::newRow("truncado") << "/bytes/200000" << Falha::Trunca << 3;
+        QTest::newRow("sem tamanho") << "/bytes/200000" << Falha::SemTamanho << 3;
+        QTest::newRow("parado") << "/bytes/200000" << Falha::Para << 3;
+        QTest::newRow("recusado") << "/bytes/200000" << Falha::Fecha << 3;
+        QTest::newRow("lixo") << "/bytes/200000" << Falha::Lixo << 3;
+    }
+    void download()
+    {
+        QFETCH(QString, path);
+        QFETCH(Falha, falha);
+        QFETCH(int, status);
+        m_site.DefineFalha(QStringLiteral("/bytes/"), falha);
+        const QString file = destino(QStringLiteral("x.bin"));
+        TestSupport::writeFile(file, "anterior");
+        DL dl;
+        QSignalSpy complete(&dl, &DL::DownloadComplete);
+        QCOMPARE(int(dl.Download(endereco(path), file)), status);
+        const QByteArray got = TestSupport::readFile(file);
+        if (status == 1) {
+            const int n = path.section(u'/', -1).toInt();
+            QCOMPARE(got.size(), n);
+            QCOMPARE(uchar(got.at(n - 1)), uchar((n - 1) % 251));
+            QCOMPARE(dl.Percentual(), 100);
+            QCOMPARE(complete.size(), 1);
+        } else {
+            QCOMPARE(got, QByteArray("anterior"));
+        }
+        // No temporary file is left beside the destination.
+        QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files), QStringList{QStringLiteral("x.bin")});
+    }
+
+    void downloadSoDeEnderecosWeb_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("arquivo local") << "file:///etc/hostname";
+        QTest::newRow("sem esquema") << "/etc/hostname";
+        QTest::newRow("outro esquema") << "ftp://127.0.0.1/x";
+    }
+    void downloadSoDeEnderecosWeb()
+    {
+        QFETCH(QString, url);
+        DL dl;
+        QCOMPARE(int(dl.Download(url, destino(QStringLiteral("y")))), 3);
+        QVERIFY(!QFile::exists(destino(QStringLiteral("y"))));
+        QCOMPARE(dl.GetConteudo(url), QString());
+    }
+
+    void cancelarDevolve2()
+    {
+        m_site.DefineFalha(QStringLiteral("/bytes/"), Falha::Gotejamento);
+        DL dl;
+        connect(&dl, &DL::DownLoadProgress, &dl, [&dl](qint64 read) {
+            if (read > 0)
+                dl.CancelDownload(QStringLiteral("id"));
+        });
+        QCOMPARE(int(dl.Download(endereco(QStringLiteral("/bytes/100000")), destino(QStringLiteral("c")),
+                                 QStringLiteral("id"))),
+                 2);
+        QVERIFY(!QFile::exists(destino(QStringLiteral("c"))));
+    }
+
+    // The object goes away with its window while it waits: the wait ends, nothing crashes.
+    void apagadoDuranteAEspera()
+    {
+        m_site.DefineFalha(QStringLiteral("/bytes/"), Falha::Gotejamento);
+        auto *dl = new DL;
+        QTimer::singleShot(150, dl, [dl] { dl->deleteLater(); });
+        QCOMPARE(int(dl->Download(endereco(QStringLiteral("/bytes/100000")), destino(QStringLiteral("d")))), 2);
+        QVERIFY(!QFile::exists(destino(QStringLiteral("d"))));
+    }
+
+    // One real stall of the full eight seconds.
+    void paradaDeOitoSegundos()
+    {
+        Transferencia::DefineEscalaDeTempo(1);
+        m_site.DefineFalha(QStringLiteral("/bytes/"), Falha::Para);
+        DL dl;
+        QElapsedTimer t;
+        t.start();
+        QCOMPARE(int(dl.Download(endereco(QStringLiteral("/bytes/90000")), destino(QStringLiteral("p")))), 3);
+        QVERIFY2(t.elapsed() >= 7900 && t.elapsed() < 12000, qPrintable(QString::number(t.elapsed())));
+    }
+
+    // The chain moves on only while the answer is unusable, and ends with the last one.
+    void cadeia_data()
+    {
+        QTest::addColumn<bool>("lixo");
+        QTest::addColumn<int>("pedidos");
+        QTest::newRow("primeira resposta") << false << 1;
+        QTest::newRow("três tentativas") << true << 3;
+    }
+    void cadeia()
+    {
+        QFETCH(bool, lixo);
+        QFETCH(int, pedidos);
+        if (lixo)
+            m_site.DefineFalha(QStringLiteral("/update.php"), Falha::Lixo);
+        DL dl;
+        const QString answer = Atualizacao::Busca(5, &dl, QStringLiteral("1"));
+        QCOMPARE(answer.contains(QLatin1String("!*!")), !lixo);
+        QCOMPARE(m_site.Pedidos().size(), pedidos);
+        for (const QString &line : m_site.Pedidos())
+            QVERIFY2(line.contains(QLatin1String("/update.php?tradu=padrao&prog=Sarvinel")), qPrintable(line));
+    }
+
+    void versaoMaior_data()
+    {
+        QTest::addColumn<QString>("atual");
+        QTest::addColumn<QString>("candidata");
+        QTest::addColumn<bool>("maior");
+        QTest::newRow("igual") << "3.8.3" << "3.8.3" << false;
+        QTest::newRow("revisão") << "3.8.3" << "3.8.4" << true;
+        QTest::newRow("dois dígitos") << "3.8.3" << "3.10.0" << true;
+        QTest::newRow("dez") << "3.8.3" << "10.0.0" << true;
+        QTest::newRow("anterior") << "3.8.3" << "3.7.9" << false;
+        QTest::newRow("faltando campos") << "3.8.3" << "4" << true;
+        QTest::newRow("lixo") << "3.8.3" << "abc" << false;
+    }
+    void versaoMaior()
+    {
+        QFETCH(QString, atual);
+        QFETCH(QString, candidata);
+        QFETCH(bool, maior);
+        QCOMPARE(Atualizacao::VersaoMaior(atual, candidata), maior);
+    }
+
+    void consultaAtualizacao_data()
+    {
+        QTest::addColumn<QString>("versao");
+        QTest::addColumn<bool>("obrigatoria");
+        QTest::addColumn<bool>("recusa");
+        QTest::addColumn<QString>("resultado");
+        QTest::newRow("a mesma") << "3.8.3" << false << false << "Você já está utilizando a versão mais recente do Sarvinel";
+        QTest::newRow("mais nova") << "3.10.0" << false << false << "!*!Link!*!Sarvinel!*!3.10.0!*!";
+        QTest::newRow("obrigatória") << "4.0.0" << true << false << "!*!Link!*!Sarvinel!*!4.0.0!*!";
+        QTest::newRow("sem servidor") << "4.0.0" << false << true << "Não foi possível conectar ao servidor";
+    }
+    void consultaAtualizacao()
+    {
+        QFETCH(QString, versao);
+        QFETCH(bool, obrigatoria);
+        QFETCH(bool, recusa);
+        QFETCH(QString, resultado);
+        m_site.DefineVersao(versao);
+        m_site.DefineObrigatoria(obrigatoria);
+        m_site.Recusa(recusa);
+        const QString got = Atualizacao::ConsultaAtualizacao();
+        QVERIFY2(got.startsWith(resultado), qPrintable(got));
+        if (got.startsWith(QLatin1String("!*!Link"))) {
+            const Atualizacao::Oferta o = Atualizacao::Interpreta(got.mid(7));
+            QCOMPARE(o.instalador, endereco(QStringLiteral("/instalador/Atualizar_Sarvinel.deb")));
+            QCOMPARE(o.obrigatoria, obrigatoria);
+            QCOMPARE(o.soma.size(), 64);
+        }
+    }
+
+    void somaDoInstalador()
+    {
+        const QByteArray installer("pacote de teste\n");
+        m_site.DefineInstalador(installer);
+        const QString file = destino(QStringLiteral("i.deb"));
+        DL dl;
+        QCOMPARE(int(dl.Download(endereco(QStringLiteral("/instalador/Atualizar_Sarvinel.deb")), file)), 1);
+        const QString sum = QString::fromLatin1(QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex());
+        QVERIFY(Atualizacao::SomaConfere(file, sum));
+        QVERIFY(Atualizacao::SomaConfere(file, sum.toUpper()));
+        QVERIFY(!Atualizacao::SomaConfere(file, QString()));
+        QVERIFY(!Atualizacao::SomaConfere(file, QString(64, u'0')));
+    }
+
+    void caminhoAudio_data()
+    {
+        QTest::addColumn<QString>("livro");
+        QTest::addColumn<int>("capitulo");
+        QTest::addColumn<QString>("caminho");
+        QTest::newRow("Ap 22") << "Apocalipse" << 22 << "revelation/rev_22";
+        QTest::newRow("Gn 1") << "Gênesis" << 1 << "genesis/gen_01";
+        QTest::newRow("Sl 150") << "Salmos" << 150 << "psalms/psa_150";
+        QTest::newRow("Jd 1") << "Judas" << 1 << "jude/jude_01";
+        QTest::newRow("caixa") << "CANTARES DE SALOMÃO" << 2 << "song/son_02";
+        QTest::newRow("1Co") << "I Corintios" << 10 << "1corinthians/1cor_10";
+        QTest::newRow("desconhecido") << "Macabeus" << 1 << "";
+    }
+    void caminhoAudio()
+    {
+        QFETCH(QString, livro);
+        QFETCH(int, capitulo);
+        QFETCH(QString, caminho);
+        QCOMPARE(Audio::CaminhoAudio(livro, capitulo), caminho);
+    }
+
+    void enderecoNaPasta()
+    {
+        QCOMPARE(Audio::EnderecoNaPasta(endereco(QStringLiteral("/audio/mp3/")), QStringLiteral("revelation/rev_22.mp3")),
+                 endereco(QStringLiteral("/audio/mp3/rev_22.mp3")));
+        const QString other = QStringLiteral("http://localhost:%1/arquivo/").arg(m_site.Porta());
+        QCOMPARE(Audio::EnderecoNaPasta(other, QStringLiteral("revelation/rev_22.mp3")),
+                 other + QStringLiteral("revelation/rev_22.mp3"));
+    }
+
+    void interpretaPastas_data()
+    {
+        QTest::addColumn<QString>("resposta");
+        QTest::addColumn<int>("streaming");
+        QTest::addColumn<int>("nova");
+        QTest::newRow("pasta") << "Pasta::http://a.b/mp3/" << int(Audio::Streaming::Pasta) << int(Audio::PastaNova::Pasta);
+        QTest::newRow("não habilitado") << "x Não Habilitado x" << int(Audio::Streaming::NaoHabilitado)
+                                        << int(Audio::PastaNova::Nenhuma);
+        QTest::newRow("mensagem") << "msg:depois" << int(Audio::Streaming::Nenhuma) << int(Audio::PastaNova::Mensagem);
+        QTest::newRow("pasta que não é da web") << "Pasta::file:///etc/" << int(Audio::Streaming::Nenhuma)
+                                                << int(Audio::PastaNova::Nenhuma);
+        QTest::newRow("lixo") << "<html>" << int(Audio::Streaming::Nenhuma) << int(Audio::PastaNova::Nenhuma);
+    }
+    void interpretaPastas()
+    {
+        QFETCH(QString, resposta);
+        QFETCH(int, streaming);
+        QFETCH(int, nova);
+        QCOMPARE(int(Audio::InterpretaStreaming(resposta)), streaming);
+        QCOMPARE(int(Audio::InterpretaPastaNova(resposta)), nova);
+    }
+
+    // The last stream folder is kept scrambled in the user's folder, never in the program's.
+    void pastaStreamingGuardada()
+    {
+        QFile::remove(PastaPrograma::ArquivoDoUsuario(QStringLiteral("Dados/config.dat")));
+        QCOMPARE(Audio::PastaStreamingGuardada(), endereco(QStringLiteral("/audio/mp3/")));
+        Audio::GuardaPastaStreaming(QStringLiteral("  http://outro.exemplo/audio/  "));
+        QCOMPARE(Audio::PastaStreamingGuardada(), QStringLiteral("http://outro.exemplo/audio/"));
+        const QString file = PastaPrograma::ArquivoDoUsuario(QStringLiteral("Dados/config.dat"));
+        QVERIFY(QFile::exists(file));
+        QVERIFY(!TestSupport::readFile(file).contains("outro.exemplo"));
+        QVERIFY(!QFile::exists(TestSupport::programDir() + QStringLiteral("/Dados/config.dat")));
+    }
+
+    void videos()
+    {
+        Videos::ListaGuardada().clear();
+        QString list;
+        QVERIFY(Videos::Obtem(nullptr, &list));
+        const QList<Videos::Entrada> entries = Videos::Interpreta(list);
+        QCOMPARE(entries.size(), 12);
+        for (const Videos::Entrada &e : entries) {
+            QVERIFY2(Site::EnderecoWeb(e.endereco) && !e.titulo.isEmpty(), qPrintable(e.endereco));
+            QVERIFY(!e.endereco.contains(u'='));
+        }
+        // Kept for the run: the second time asks nothing.
+        m_site.LimpaPedidos();
+        QVERIFY(Videos::Obtem(nullptr, &list));
+        QVERIFY(m_site.Pedidos().isEmpty());
+    }
+
+    void interpretaLista_data()
+    {
+        QTest::addColumn<QString>("resposta");
+        QTest::addColumn<bool>("valida");
+        QTest::addColumn<QStringList>("titulos");
+        QTest::newRow("com prefixo") << "banner\n[Lista]\nhttp://a=Um\n" << true << QStringList{"Um"};
+        QTest::newRow("segundo =") << "[Lista]\nhttps://b=Dois=resto\r\n" << true << QStringList{"Dois"};
+        QTest::newRow("só o cabeçalho") << "[Lista]\n" << true << QStringList{};
+        QTest::newRow("comentário") << "[Lista]\n# nada\nhttp://c=Três\r\n" << true << QStringList{"Três"};
+        QTest::newRow("sem marcador") << "<html>erro</html>" << false << QStringList{};
+    }
+    void interpretaLista()
+    {
+        QFETCH(QString, resposta);
+        QFETCH(bool, valida);
+        QFETCH(QStringList, titulos);
+        const QString cut = Videos::Recorta(resposta);
+        QCOMPARE(Videos::Valida(cut), valida);
+        QStringList got;
+        for (const Videos::Entrada &e : Videos::Interpreta(cut))
+            got << e.titulo;
+        QCOMPARE(got, titulos);
+    }
+
+    // The whole download over a folder already holding all but the last chapters.
+    void baixaOQueFalta()
+    {
+        SiteDeTeste::PreencheAteApocalipse(21);
+        BaixadorDeAudio baixador(endereco(QStringLiteral("/audio/mp3/")));
+        QCOMPARE(int(baixador.Executa()), int(BaixadorDeAudio::Resultado::Concluido));
+        QCOMPARE(pedidosDeAudio(), (QStringList{"rev_21.mp3", "rev_22.mp3"}));
+        QVERIFY(Audio::DownloadCompleto());
+        QVERIFY(QFileInfo(Audio::ArquivoLocal(QStringLiteral("Apocalipse"), 21)).size() > 1000);
+    }
+
+    // Another host keeps the archive's tree: the whole path piece is asked for.
+    void baixaDeOutraPasta()
+    {
+        SiteDeTeste::PreencheAteApocalipse(22);
+        BaixadorDeAudio baixador(QStringLiteral("http://localhost:%1/arquivo/").arg(m_site.Porta()));
+        QCOMPARE(int(baixador.Executa()), int(BaixadorDeAudio::Resultado::Concluido));
+        QVERIFY(m_site.Pedidos().last().contains(QLatin1String("/arquivo/revelation/rev_22.mp3")));
+    }
+
+    // A file cut short stops the run without leaving itself behind; the next run starts there.
+    void retomaOndeParou()
+    {
+        SiteDeTeste::PreencheAteApocalipse(20);
+        m_site.DefineFalha(QStringLiteral("/audio/mp3/rev_21"), Falha::Trunca);
+        BaixadorDeAudio first(endereco(QStringLiteral("/audio/mp3/")));
+        QCOMPARE(int(first.Executa()), int(BaixadorDeAudio::Resultado::Falhou));
+        QVERIFY(Audio::Baixado(QStringLiteral("Apocalipse"), 20));
+        QVERIFY(!Audio::Baixado(QStringLiteral("Apocalipse"), 21));
+        m_site.LimpaFalhas();
+        m_site.LimpaPedidos();
+        BaixadorDeAudio second(endereco(QStringLiteral("/audio/mp3/")));
+        QCOMPARE(int(second.Executa()), int(BaixadorDeAudio::Resultado::Concluido));
+        QCOMPARE(pedidosDeAudio(), (QStringList{"rev_21.mp3", "rev_22.mp3"}));
+    }
+
+    // Stopping before a third of a file arrived is a failure to report; after it, silence.
+    void interromper_data()
+    {
+        QTest::addColumn<bool>("depoisDeUmTerco");
+        QTest::addColumn<int>("resultado");
+        QTest::newRow("antes") << false << int(BaixadorDeAudio::Resultado::Falhou);
+        QTest::newRow("depois") << true << int(BaixadorDeAudio::Resultado::Interrompido);
+    }
+    void interromper()
+    {
+        QFETCH(bool, depoisDeUmTerco);
+        QFETCH(int, resultado);
+        SiteDeTeste::PreencheAteApocalipse(22);
+        m_site.DefineFalha(QStringLiteral("/audio/mp3/"), Falha::Gotejamento);
+        BaixadorDeAudio baixador(endereco(QStringLiteral("/audio/mp3/")));
+        connect(&baixador, &BaixadorDeAudio::Percentual, &baixador, [&](int percent) {
+            if (depoisDeUmTerco ? baixador.TercoRecebido() : percent >= 0)
+                baixador.Cancela();
+        });
+        QCOMPARE(int(baixador.Executa()), resultado);
+        QVERIFY(!Audio::Baixado(QStringLiteral("Apocalipse"), 22));
+    }
+};
+
+QTEST_MAIN(TstTransferencia)
+#include "tst_transferencia.moc"
