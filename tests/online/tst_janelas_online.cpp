@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -28,7 +29,9 @@
 #include "online/windows/FrmUp.h"
 #include "online/windows/FrmVideos.h"
 #include "online/windows/Navegador.h"
+#include "reader/windows/Radudo.h"
 #include "scripture/BookTable.h"
+#include "scripture/FrmBib.h"
 #include "online/windows/FrmSobre.h"
 #include "shell/Skins.h"
 #include "shell/clsRegistryAccess.h"
@@ -130,6 +133,31 @@ private Q_SLOTS:
         w->FormaPicCapitulos(50);
         QVERIFY(!w->Label7->isVisible());
         QVERIFY(!Audio::Baixado(QStringLiteral("Gênesis"), 2));
+    }
+
+    // The reader's "Ouvir" hands over its book and chapter; from a book's introduction it is
+    // chapter 1.
+    void ouvirDoLeitor_data()
+    {
+        QTest::addColumn<int>("capitulo");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("capítulo") << 21 << "Apocalipse 21";
+        QTest::newRow("comentário") << 0 << "Apocalipse 1";
+    }
+    void ouvirDoLeitor()
+    {
+        QFETCH(int, capitulo);
+        QFETCH(QString, titulo);
+        FrmBib::instance().Carrega();
+        Radudo *reader = Radudo::AbreCapitulo(m_frame, BookTable::NumLivros, capitulo);
+        QApplication::processEvents();
+        clica(reader->Icones[9]);
+        FrmAudio *w = FrmAudio::Existente();
+        QVERIFY(w);
+        QTRY_COMPARE(w->Label3->text(), titulo);
+        QCOMPARE(w->Livro(), QStringLiteral("Apocalipse"));
+        QCOMPARE(w->Label1.size(), 22);
+        Principal::FechaJanela(reader);
     }
 
     // Streaming in the player: the folder query once, then the chapter by its file name.

@@ -2,6 +2,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -396,6 +397,75 @@ private Q_SLOTS:
         for (const Videos::Entrada &e : Videos::Interpreta(cut))
             got << e.titulo;
         QCOMPARE(got, titulos);
+    }
+
+    // The terminal tool's online commands, run as a user would, against the same site.
+    void terminal_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("versao");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("saida"); // lines of the output, or of the errors when status is not 0
+        const QString local = QStringLiteral("BibliaAudio/rev_22.mp3");
+        QTest::newRow("audio") << QStringList{"audio", "Ap", "22"} << "" << 0
+                               << QStringList{"revelation/rev_22.mp3", local};
+        QTest::newRow("audio baixado") << QStringList{"audio", "ap", "22"} << "" << 0
+                                       << QStringList{"revelation/rev_22.mp3", local + QStringLiteral(" (baixado)")};
+        QTest::newRow("livro errado") << QStringList{"audio", "Xyz", "1"} << "" << 1 << QStringList{"Livro não encontrado: Xyz"};
+        QTest::newRow("capítulo errado") << QStringList{"audio", "Jd", "2"} << "" << 1
+                                         << QStringList{"Capítulo não encontrado: Judas 2"};
+        QTest::newRow("a mais recente") << QStringList{"atualizacao"} << "3.8.3" << 0
+                                        << QStringList{"Você já está utilizando a versão mais recente do Sarvinel"};
+        QTest::newRow("nova") << QStringList{"atualizacao"} << "3.9.1" << 0
+                              << QStringList{"Versão disponível: 3.9.1", "Instalador: %1/instalador/Atualizar_Sarvinel.deb",
+                                             "Obrigatória: não"};
+        QTest::newRow("sem servidor") << QStringList{"--site", "http://127.0.0.1:9", "atualizacao"} << "" << 1
+                                      << QStringList{"Não foi possível conectar ao servidor"};
+        QTest::newRow("lista ruim") << QStringList{"videos"} << "lixo" << 1
+                                    << QStringList{"Não foi possível acessar a lista de Vídeos. Verifique se está conectado a internet."};
+    }
+    void terminal()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, versao);
+        QFETCH(int, status);
+        QFETCH(QStringList, saida);
+        if (QTest::currentDataTag() == QLatin1String("audio baixado"))
+            SiteDeTeste::PreencheAteApocalipse(23);
+        if (versao == QLatin1String("lixo"))
+            m_site.DefineFalha(QStringLiteral("/lista.php"), Falha::Lixo);
+        else if (!versao.isEmpty())
+            m_site.DefineVersao(versao);
+        if (!args.contains(QStringLiteral("--site")))
+            args = QStringList{QStringLiteral("--site"), m_site.Base()} + args;
+        // The site answers from this process: wait for the tool with the events running.
+        QProcess p;
+        p.start(TestSupport::programDir() + QStringLiteral("/sarvinel-cli"), args);
+        QTRY_VERIFY_WITH_TIMEOUT(p.state() == QProcess::NotRunning, 30000);
+        QCOMPARE(p.exitCode(), status);
+        const QString text = QString::fromUtf8(status == 0 ? p.readAllStandardOutput() : p.readAllStandardError());
+        QStringList lines = text.split(u'\n');
+        QCOMPARE(lines.takeLast(), QString());
+        QCOMPARE(lines.size(), saida.size());
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString expected = saida.at(i).contains(QLatin1String("%1")) ? saida.at(i).arg(m_site.Base()) : saida.at(i);
+            QVERIFY2(lines.at(i).endsWith(expected), qPrintable(lines.at(i)));
+        }
+    }
+
+    void terminalVideos()
+    {
+        QProcess p;
+        p.start(TestSupport::programDir() + QStringLiteral("/sarvinel-cli"), {QStringLiteral("--site"), m_site.Base(), QStringLiteral("videos")});
+        QTRY_VERIFY_WITH_TIMEOUT(p.state() == QProcess::NotRunning, 30000);
+        QCOMPARE(p.exitCode(), 0);
+        const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 12);
+        for (const QString &line : lines) {
+            const QStringList fields = line.split(u'\t');
+            QCOMPARE(fields.size(), 2);
+            QVERIFY2(!fields.first().isEmpty() && fields.last().startsWith(QLatin1String("https://")), qPrintable(line));
+        }
     }
 
     // The whole download over a folder already holding all but the last chapters.
