@@ -64,9 +64,10 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The libraries come from the executables (dpkg-shlibdeps); what they cannot show is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The fonts stand in for the Windows fonts the windows are laid out with (same metrics); the
-# audio player's streams are decoded by GStreamer's plugins, which Qt Multimedia loads at run time.
+# audio player's streams are decoded by GStreamer's plugins, which Qt Multimedia loads at run time,
+# and fetched through GLib's network layer, which reads the desktop's settings schemas.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, fonts-crosextra-carlito, \
-gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, glib-networking, gsettings-desktop-schemas")
 # Not needed to run: Qt's dialogs in Portuguese, the toolbar's theme icons (the program draws its
 # own otherwise), the other windowing plugins, and xdg-utils for "open in your text editor" and
 # the help.

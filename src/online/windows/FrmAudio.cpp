@@ -209,19 +209,14 @@ FrmAudio::FrmAudio(QWidget *parent)
 
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
-    QFont title(QStringLiteral("Arial"));
-    title.setPointSizeF(15.75);
-    title.setBold(true);
-    Label3->setFont(title);
+    Label3->setFont(Figuras::Fonte(QStringLiteral("Arial"), 15.75, true));
     Label3->setGeometry(EsquerdaGrade, AlturaDoPlayer + 6, 400, 30);
     Label3->installEventFilter(this);
     Label4 = new QLabel(QStringLiteral("Escolha o capítulo:"), this);
     Label4->setGeometry(EsquerdaGrade, AlturaDoPlayer + 40, 200, 20);
     Label8 = rotuloAzul(QStringLiteral("Opções"), this);
     Label8->setObjectName(QStringLiteral("Label8"));
-    QFont verdana(QStringLiteral("Verdana"));
-    verdana.setPointSize(9);
-    Label8->setFont(verdana);
+    Label8->setFont(Figuras::Fonte(QStringLiteral("Verdana"), 9));
     Label8->installEventFilter(this);
     MenuOpcoes = new QMenu(this);
     menu_wmp[0] = MenuOpcoes->addAction(QStringLiteral("Streaming com Windows Media Player"));

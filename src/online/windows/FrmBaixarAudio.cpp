@@ -13,18 +13,12 @@
 #include "online/Transferencia.h"
 #include "online/windows/FrmAudio.h"
 #include "shell/windows/ButtonTv.h"
+#include "shell/windows/Figuras.h"
 #include "shell/windows/Mensagens.h"
 #include "shell/windows/Principal.h"
 #include "shell/windows/XP_ProgressBar.h"
 
 namespace {
-QFont arial(double points, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 Principal *frame()
 {
@@ -43,11 +37,11 @@ FrmBaixarAudio::FrmBaixarAudio(QWidget *parent)
     setStyleSheet(QStringLiteral("#FrmBaixarAudio QLabel { color: #000000; background: transparent; }"));
 
     Label6 = new QLabel(QStringLiteral("Instalar arquivos de audio"), this);
-    Label6->setFont(arial(14.25, true));
+    Label6->setFont(Figuras::Fonte(QStringLiteral("Arial"), 14.25, true));
     Label6->setGeometry(20, 14, 450, 28);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(arial(12));
+    Label1->setFont(Figuras::Fonte(QStringLiteral("Arial"), 12));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setGeometry(20, 48, 450, 112);

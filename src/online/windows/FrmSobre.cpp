@@ -43,10 +43,7 @@ FrmSobre::FrmSobre(QWidget *parent)
     Label1 = new QLabel(QStringLiteral("Tavolen - ") + Globais::TituloAplicacao + QStringLiteral("  ")
                             + Globais::VersaoPrograma,
                         this);
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPointSizeF(8.25);
-    tahoma.setBold(true);
-    Label1->setFont(tahoma);
+    Label1->setFont(Figuras::Fonte(QStringLiteral("Tahoma"), 8.25, true));
     Label2 = new QLabel(QStringLiteral("Para  Linux"), this);
     Label3 = new QLabel(QStringLiteral("Texto bíblico: ") + Inicio::DescricaoDaVersao(), this);
     Label3->setWordWrap(true);

@@ -14,6 +14,7 @@
 #include "online/Atualizacao.h"
 #include "online/Site.h"
 #include "online/Transferencia.h"
+#include "shell/windows/Figuras.h"
 #include "shell/windows/Mensagens.h"
 #include "shell/windows/Principal.h"
 #include "shell/windows/ServicosTexto.h"
@@ -38,13 +39,6 @@ void encerraOPrograma()
     QCoreApplication::exit(1);
 }
 
-QFont tahoma(bool bold)
-{
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSizeF(8.25);
-    f.setBold(bold);
-    return f;
-}
 } // namespace
 
 FrmUp::FrmUp(const QString &installer, const QString &sum, QWidget *parent)
@@ -57,9 +51,9 @@ FrmUp::FrmUp(const QString &installer, const QString &sum, QWidget *parent)
     setModal(true);
     auto *layout = new QVBoxLayout(this);
     Label1 = new QLabel(QStringLiteral("Tavolen - Update do ") + Globais::TituloAplicacao, this);
-    Label1->setFont(tahoma(true));
+    Label1->setFont(Figuras::Fonte(QStringLiteral("Tahoma"), 8.25, true));
     Label2 = new QLabel(QStringLiteral("Fazendo o download da versão mais recente..."), this);
-    Label2->setFont(tahoma(false));
+    Label2->setFont(Figuras::Fonte(QStringLiteral("Tahoma"), 8.25));
     ProgressBarXP1 = new XP_ProgressBar(this);
     ProgressBarXP1->setObjectName(QStringLiteral("ProgressBarXP1"));
     ProgressBarXP1->setFixedSize(4275 / 15, 195 / 15);

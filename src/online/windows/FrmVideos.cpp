@@ -16,17 +16,6 @@
 #include "shell/windows/Mensagens.h"
 #include "shell/windows/Principal.h"
 
-namespace {
-QFont arial(double points, bool bold = false, bool underline = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setUnderline(underline);
-    return f;
-}
-} // namespace
-
 FrmVideos::FrmVideos(QWidget *parent)
     : QWidget(parent)
 {
@@ -40,10 +29,10 @@ FrmVideos::FrmVideos(QWidget *parent)
     Picture2->setFixedHeight(705 / 15);
     auto *band = new QHBoxLayout(Picture2);
     Label3 = new QLabel(QStringLiteral("Videos bíblicos"), Picture2);
-    Label3->setFont(arial(15.75, true));
+    Label3->setFont(Figuras::Fonte(QStringLiteral("Arial"), 15.75, true));
     Label2 = new QLabel(QStringLiteral("Aviso legal"), Picture2);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(arial(9.75, false, true));
+    Label2->setFont(Figuras::Fonte(QStringLiteral("Arial"), 9.75, false, true));
     Label2->setCursor(Figuras::PonteiroMao());
     Label2->installEventFilter(this);
     band->addWidget(Label3);
@@ -57,7 +46,7 @@ FrmVideos::FrmVideos(QWidget *parent)
     side->setContentsMargins(12, 4, 6, 0);
     List1 = new QListWidget(PicLado);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setFont(arial(11.25));
+    List1->setFont(Figuras::Fonte(QStringLiteral("Arial"), 11.25));
     List1->setCursor(Figuras::PonteiroMao());
     List1->setWordWrap(true);
     PicOpc = new QWidget(PicLado);

@@ -123,4 +123,13 @@ void AjustaADensidade(QWidget *control)
     control->setFixedSize(PPP::Ajusta(c, Globais::EscalaX, Globais::EscalaY).geometria.size().toSize());
 }
 
+QFont Fonte(const QString &family, double points, bool bold, bool underline)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setUnderline(underline);
+    return f;
+}
+
 } // namespace Figuras

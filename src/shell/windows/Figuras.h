@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QCursor>
+#include <QFont>
 #include <QIcon>
 #include <QPixmap>
 
@@ -27,6 +28,9 @@ QCursor PonteiroMarcaTexto();
 // over it, raised only under the pointer; named "Image1_" + \a index.
 QToolButton *BotaoDaJanela(QWidget *parent, int index, const QString &tip, const QString &themeName,
                            const QString &glyph, int iconSize = 28);
+
+// A font as the windows name them: family, points, bold, underline.
+QFont Fonte(const QString &family, double points, bool bold = false, bool underline = false);
 
 // Under the screen-density adjustment, a picture control takes its scaled size; otherwise
 // nothing changes.

@@ -19,14 +19,6 @@ QWidget *Faixa(QWidget *parent, const char *name, const QString &background)
     return w;
 }
 
-QFont Fonte(const QString &family, double points, bool bold)
-{
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
 QWidget *Icones(QWidget *parent, const char *name, int wordIndex, QToolButton **word, QToolButton **print)
 {
     auto *holder = new QWidget(parent);

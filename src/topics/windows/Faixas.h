@@ -19,7 +19,6 @@ constexpr int Tw(int twips)
 // A strip painted with \a background (a colour or gradient), its labels white on it: it keeps
 // its colours under every skin, so its captions stay legible.
 QWidget *Faixa(QWidget *parent, const char *name, const QString &background);
-QFont Fonte(const QString &family, double points, bool bold);
 // The holder \a name with "Abrir texto no Word" (picture \a wordIndex) and "Imprimir" (3).
 QWidget *Icones(QWidget *parent, const char *name, int wordIndex, QToolButton **word, QToolButton **print);
 

@@ -33,10 +33,10 @@ FrmAutoAjuda::FrmAutoAjuda(QWidget *parent) : QWidget(parent)
     ToolBar = Faixas::Faixa(this, "ToolBar", QStringLiteral("qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f4a3a, stop:1 #5f8f6a)"));
     Label1 = new QLabel(AutoAjuda::Legenda(), ToolBar);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(Faixas::Fonte(QStringLiteral("Arial"), 14.25, true));
+    Label1->setFont(Figuras::Fonte(QStringLiteral("Arial"), 14.25, true));
     Combo1 = new QComboBox(ToolBar);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setFont(Faixas::Fonte(QStringLiteral("Verdana"), 9.75, true));
+    Combo1->setFont(Figuras::Fonte(QStringLiteral("Verdana"), 9.75, true));
     Picture1 = Faixas::Icones(ToolBar, "Picture1", 4, &Image4, &Image3);
 
     PicLado = Faixas::Faixa(this, "PicLado", QStringLiteral("#dfe9e0"));
@@ -44,7 +44,7 @@ FrmAutoAjuda::FrmAutoAjuda(QWidget *parent) : QWidget(parent)
     PicList->setObjectName(QStringLiteral("PicList"));
     List1 = new QListWidget(PicList);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setFont(Faixas::Fonte(QStringLiteral("Arial"), 11.25, false));
+    List1->setFont(Figuras::Fonte(QStringLiteral("Arial"), 11.25, false));
     Image2 = Faixas::Faixa(PicLado, "Image2", QStringLiteral("qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #9fbfa5, stop:1 #2f5a44)"));
 
     Rich1 = new RichTextPane(this);

@@ -33,7 +33,7 @@ Profecias::Profecias(QWidget *parent) : QWidget(parent)
     Picture1 = Faixas::Faixa(this, "Picture1", QStringLiteral("qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #3b2a14, stop:1 #8a6a3a)"));
     Label3 = new QLabel(QStringLiteral("Profecias e seus cumprimentos"), Picture1);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setFont(Faixas::Fonte(QStringLiteral("Arial"), 15.75, true));
+    Label3->setFont(Figuras::Fonte(QStringLiteral("Arial"), 15.75, true));
     Picture4 = Faixas::Icones(Picture1, "Picture4", 2, &Image2, &Image3);
 
     PicLado = Faixas::Faixa(this, "PicLado", QStringLiteral("#e8dfcf"));
@@ -41,17 +41,17 @@ Profecias::Profecias(QWidget *parent) : QWidget(parent)
     PicList->setObjectName(QStringLiteral("PicList"));
     List1 = new QListWidget(PicList);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setFont(Faixas::Fonte(QStringLiteral("Arial"), 11.25, false));
+    List1->setFont(Figuras::Fonte(QStringLiteral("Arial"), 11.25, false));
     Image1 = Faixas::Faixa(PicLado, "Image1", QStringLiteral("qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #c9b48a, stop:1 #6b5330)"));
 
     Picture2 = Faixas::Faixa(this, "Picture2", QStringLiteral("#5a4424"));
     Label1 = new QLabel(Picture2);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(Faixas::Fonte(QStringLiteral("Arial"), 15.75, true));
+    Label1->setFont(Figuras::Fonte(QStringLiteral("Arial"), 15.75, true));
     Picture3 = Faixas::Faixa(this, "Picture3", QStringLiteral("#24445a"));
     Label2 = new QLabel(Picture3);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(Faixas::Fonte(QStringLiteral("Arial"), 15.75, true));
+    Label2->setFont(Figuras::Fonte(QStringLiteral("Arial"), 15.75, true));
 
     Rich1 = new RichTextPane(this);
     Rich1->setObjectName(QStringLiteral("Rich1"));
