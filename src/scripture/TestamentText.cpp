@@ -3,6 +3,10 @@
 
 #include <QFile>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -233,26 +237,60 @@ const TestamentText::Linhas &TestamentText::IndiceDeLinhas() const
     // Room for lines of 48 bytes on average (ours are longer), so the tables are allocated once:
     // pages reserved and never written cost nothing.
     const qsizetype guess = n / 48 + 16;
-    idx.inicio.reserve(guess);
-    idx.fim.reserve(guess);
-    idx.marcador.reserve(guess);
-    idx.marcadorAtual.reserve(guess);
+    // One pass over the bytes, sixteen at a time, for the line ends.
+    qsizetype count = 0;
     int marker = -1;
-    for (qsizetype start = 0; start < n;) {
-        const void *lf = std::memchr(data + start, '\n', size_t(n - start));
-        const qsizetype next = lf ? static_cast<const char *>(lf) - data + 1 : n;
-        qsizetype end = lf ? next - 1 : n;
+    const auto addLine = [&](qsizetype start, qsizetype next, bool hasLf) {
+        qsizetype end = hasLf ? next - 1 : next;
         if (end > start && data[end - 1] == '\r')
             --end;
         const bool isMarker = data[start] == '>';
         if (isMarker)
-            marker = int(idx.inicio.size());
-        idx.inicio.append(quint32(start));
-        idx.fim.append(quint32(end));
-        idx.marcador.append(isMarker);
-        idx.marcadorAtual.append(marker);
-        start = next;
+            marker = int(count);
+        if (count == idx.inicio.size()) {
+            const qsizetype more = count + count / 2 + 16;
+            idx.inicio.resize(more);
+            idx.fim.resize(more);
+            idx.marcador.resize(more);
+            idx.marcadorAtual.resize(more);
+        }
+        idx.inicio[count] = quint32(start);
+        idx.fim[count] = quint32(end);
+        idx.marcador[count] = isMarker;
+        idx.marcadorAtual[count] = marker;
+        ++count;
+    };
+    idx.inicio.resize(guess);
+    idx.fim.resize(guess);
+    idx.marcador.resize(guess);
+    idx.marcadorAtual.resize(guess);
+    qsizetype start = 0;
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; i + 16 <= n; i += 16) {
+        unsigned mask = unsigned(_mm_movemask_epi8(
+            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i)), lf)));
+        while (mask) {
+            const qsizetype at = i + qsizetype(__builtin_ctz(mask));
+            addLine(start, at + 1, true);
+            start = at + 1;
+            mask &= mask - 1;
+        }
     }
+#endif
+    for (; i < n; ++i) {
+        if (data[i] == '\n') {
+            addLine(start, i + 1, true);
+            start = i + 1;
+        }
+    }
+    if (start < n)
+        addLine(start, n, false);
+    idx.inicio.resize(count);
+    idx.fim.resize(count);
+    idx.marcador.resize(count);
+    idx.marcadorAtual.resize(count);
     m_linhas = std::move(idx);
     return *m_linhas;
 }
