@@ -3,6 +3,10 @@
 
 #include <QFile>
 
+#include <sys/mman.h>
+
+#include <cstdlib>
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -39,22 +43,34 @@ QByteArray TestamentText::Dobra(const QByteArray &cp1252)
 
 bool TestamentText::LoadFile(const QString &path)
 {
-    auto f = std::make_shared<QFile>(path);
-    if (!f->open(QIODevice::ReadOnly)) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
         SetBytes(QByteArray());
         return false;
     }
-    const qint64 size = f->size();
+    const qint64 size = f.size();
     if (size > 0 && size < qint64(std::numeric_limits<int>::max())) {
-        if (uchar *p = f->map(0, size)) {
-            SetBytes(QByteArray::fromRawData(reinterpret_cast<const char *>(p), qsizetype(size)));
-            m_mapeado = std::move(f); // after SetBytes, which lets go of an earlier mapping
-            return true;
+        // One read into the final buffer, aligned and sized for the kernel's large pages: the
+        // whole text then costs a handful of page faults instead of one per 4 KB, which is most
+        // of what a first scan of all of it would pay.
+        constexpr size_t Grande = 2 * 1024 * 1024;
+        const size_t room = (size_t(size) + Grande - 1) / Grande * Grande;
+        if (void *buffer = std::aligned_alloc(Grande, room)) {
+            std::shared_ptr<void> owner(buffer, std::free);
+#ifdef MADV_HUGEPAGE
+            madvise(buffer, room, MADV_HUGEPAGE);
+#endif
+            if (f.read(static_cast<char *>(buffer), size) == size) {
+                SetBytes(QByteArray::fromRawData(static_cast<const char *>(buffer), qsizetype(size)));
+                m_buffer = std::move(owner); // after SetBytes, which lets go of an earlier buffer
+                return true;
+            }
+            f.seek(0);
         }
     }
-    // An empty file, or one that cannot be mapped: read in one piece.
-    QByteArray bytes = f->readAll();
-    if (f->error() != QFileDevice::NoError) {
+    // An empty file, or one that cannot be read that way: read in one piece.
+    QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
         SetBytes(QByteArray());
         return false;
     }
@@ -71,7 +87,7 @@ void TestamentText::SetBytes(const QByteArray &cp1252)
 {
     m_text = cp1252;
     m_text.squeeze();
-    m_mapeado.reset();
+    m_buffer.reset();
     m_folded.reset();
     m_sel = {};
     m_linhas.reset();

@@ -10,18 +10,16 @@
 
 #include "common/TextSearch.h"
 
-class QFile;
-
 // The text is kept once as its Windows-1252 bytes (one byte per character, so positions are
-// byte offsets and a CR LF counts as two). A file is mapped, not read into a copy, and a search
-// that ignores letter case compares through the lower-case table, so loading makes no copy of
-// the bytes. Nothing is copied per call. The selection is shared by every user of the document: each lookup sets the
+// byte offsets and a CR LF counts as two). A file is read once, straight into the buffer the
+// document keeps, and a search that ignores letter case compares through the lower-case table,
+// so loading makes no second copy of the bytes. Nothing is copied per call. The selection is shared by every user of the document: each lookup sets the
 // selection it needs before reading it.
 class TestamentText
 {
 public:
     // Loads a file as plain text. A missing or unreadable file leaves the document empty.
-    // The file is mapped for as long as the document holds its text.
+    // The file is read in one piece into a buffer shared by the document's copies.
     bool LoadFile(const QString &path);
     void SetText(const QString &text);
     void SetBytes(const QByteArray &cp1252);
@@ -45,8 +43,8 @@ public:
     qsizetype SelLength() const { return m_sel.length; }
     QString SelText() const;
     QString Mid(qsizetype start, qsizetype length) const;
-    // The raw bytes, for scans that need no selection (search, counting). They may be the
-    // mapped file itself: valid while the document keeps this text, so take no copy of the
+    // The raw bytes, for scans that need no selection (search, counting). They may point into
+    // the loaded buffer: valid while the document keeps this text, so take no copy of the
     // array that outlives it.
     const QByteArray &Bytes() const { return m_text; }
     // The lower-case copy of the text, made on first use; searches do not need it.
@@ -93,7 +91,7 @@ public:
 
 private:
     QByteArray m_text;
-    std::shared_ptr<QFile> m_mapeado; // the file m_text points into, when mapped
+    std::shared_ptr<const void> m_buffer; // owns the loaded bytes m_text points into
     mutable std::optional<QByteArray> m_folded;
     TextSearch::Selecao m_sel;
     mutable std::optional<Linhas> m_linhas;

@@ -208,9 +208,9 @@ private Q_SLOTS:
         QVERIFY(t.IsEmpty());
         QCOMPARE(t.Find(QStringLiteral("a"), 0, 0), -1);
     }
-    // A loaded file is mapped, not copied: a copy of the document keeps its text when the
-    // original loads another file or is gone.
-    void copyKeepsMappedText()
+    // A loaded file's buffer is shared, not copied: a copy of the document keeps its text when
+    // the original loads another file or is gone.
+    void copyKeepsLoadedText()
     {
         QTemporaryDir dir;
         const QString first = dir.path() + QStringLiteral("/Velho.txt");
