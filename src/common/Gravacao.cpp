@@ -1,7 +1,6 @@
 // Sarvinel — the one way user files are written.
 #include "common/Gravacao.h"
 
-#include <QSaveFile>
 
 #include <unistd.h>
 
@@ -23,34 +22,78 @@ QString motivo(QFileDevice::FileError e)
 
 } // namespace
 
-bool GravaArquivo(const QString &path, const QByteArray &bytes, QString *error)
+GravacaoEmPartes::GravacaoEmPartes(const QString &path)
+    : m_out(path)
 {
-    QSaveFile out(path);
-    auto falha = [&out, error](const QString &why) {
-        if (error)
-            *error = why;
-        out.cancelWriting();
-        return false;
-    };
+}
+
+GravacaoEmPartes::~GravacaoEmPartes()
+{
+    if (m_out.isOpen())
+        m_out.cancelWriting();
+}
+
+bool GravacaoEmPartes::falha(const QString &why, QString *error)
+{
+    if (m_erro.isEmpty())
+        m_erro = why;
+    if (error)
+        *error = m_erro;
+    m_out.cancelWriting();
+    return false;
+}
+
+bool GravacaoEmPartes::Abre(QString *error)
+{
     // Unbuffered: every write reports its own failure instead of leaving it to commit().
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return falha(motivo(QFileDevice::OpenError));
+    if (!m_out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return falha(motivo(QFileDevice::OpenError), error);
+    return true;
+}
+
+bool GravacaoEmPartes::Escreve(const char *data, qint64 size)
+{
+    if (!m_erro.isEmpty() || !m_out.isOpen())
+        return false;
     qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = out.write(bytes.constData() + done, bytes.size() - done);
+    while (done < size) {
+        const qint64 n = m_out.write(data + done, size - done);
         if (n <= 0)
-            return falha(motivo(out.error()));
+            return falha(motivo(m_out.error()), nullptr);
         done += n;
     }
-    if (!out.flush() || out.error() != QFileDevice::NoError)
-        return falha(motivo(out.error()));
+    return true;
+}
+
+bool GravacaoEmPartes::Conclui(QString *error)
+{
+    if (!m_erro.isEmpty() || !m_out.isOpen())
+        return falha(m_erro.isEmpty() ? motivo(QFileDevice::OpenError) : m_erro, error);
+    if (!m_out.flush() || m_out.error() != QFileDevice::NoError)
+        return falha(motivo(m_out.error()), error);
     // Filesystems that allocate late report a full disk only here.
-    if (::fsync(out.handle()) != 0)
-        return falha(motivo(QFileDevice::WriteError));
-    if (!out.commit()) {
+    if (::fsync(m_out.handle()) != 0)
+        return falha(motivo(QFileDevice::WriteError), error);
+    if (!m_out.commit()) {
+        m_erro = motivo(m_out.error());
         if (error)
-            *error = motivo(out.error());
+            *error = m_erro;
         return false;
     }
     return true;
+}
+
+void GravacaoEmPartes::Cancela()
+{
+    if (m_out.isOpen())
+        m_out.cancelWriting();
+}
+
+bool GravaArquivo(const QString &path, const QByteArray &bytes, QString *error)
+{
+    GravacaoEmPartes out(path);
+    if (!out.Abre(error))
+        return false;
+    out.Escreve(bytes.constData(), bytes.size()); // a failed piece is reported by Conclui
+    return out.Conclui(error);
 }

@@ -9,7 +9,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QTcpSocket>
 #include <QTimer>
@@ -19,7 +18,9 @@
 
 #include "common/Cp1252.h"
 #include "common/Globais.h"
+#include "common/Gravacao.h"
 #include "online/Site.h"
+#include "shell/Editor.h"
 
 namespace Transferencia {
 
@@ -55,16 +56,6 @@ QString TextoDaResposta(const QByteArray &bytes)
     if (!utf8.hasError())
         return text;
     return Cp1252::decode(bytes);
-}
-
-QString PastaTemp()
-{
-    QString folder = qEnvironmentVariable("TEMP");
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::tempPath();
-    if (!folder.endsWith(u'/'))
-        folder += u'/';
-    return folder;
 }
 
 QString PegaPagina(const QString &url, int timeout, const QString &headers)
@@ -125,7 +116,7 @@ QString PegaPagina(const QString &url, int timeout, const QString &headers)
 
 QString BaixaParaTemp(const QString &url)
 {
-    const QString file = PastaTemp() + QStringLiteral("temp.dat");
+    const QString file = Editor::PastaTemp() + QStringLiteral("temp.dat");
     DL dl;
     if (dl.BaixaSemTamanho(url, file, 8) != DL::Concluido)
         return QString();
@@ -205,18 +196,19 @@ qint16 DL::transfere(const QString &url, const QString &destination, const QStri
 {
     if (m_loop)
         return Falhou; // one transfer at a time per instance
-    m_tag = tag;
     m_percent = 0;
     m_desistiu = false;
     m_status = Executando;
     if (!Site::EnderecoWeb(url))
         return m_status = Falhou;
 
-    std::unique_ptr<QSaveFile> file;
+    // The user's file is written as every user file is: nothing replaces it unless all of it
+    // reached the disk.
+    std::unique_ptr<GravacaoEmPartes> file;
     if (!memory) {
         QDir().mkpath(QFileInfo(destination).absolutePath());
-        file = std::make_unique<QSaveFile>(destination);
-        if (!file->open(QIODevice::WriteOnly))
+        file = std::make_unique<GravacaoEmPartes>(destination);
+        if (!file->Abre())
             return m_status = Falhou;
     }
 
@@ -241,7 +233,7 @@ qint16 DL::transfere(const QString &url, const QString &destination, const QStri
         received += chunk.size();
         if (memory)
             memory->append(chunk);
-        else if (file->write(chunk) != chunk.size())
+        else if (!file->Escreve(chunk.constData(), chunk.size()))
             writeFailed = true;
     };
     connect(reply, &QNetworkReply::readyRead, this, drain);
@@ -272,7 +264,7 @@ qint16 DL::transfere(const QString &url, const QString &destination, const QStri
     if (!*vivo) {
         // The instance went away with its window: nothing of it may be touched.
         if (file)
-            file->cancelWriting();
+            file->Cancela();
         return Cancelado;
     }
     m_loop = nullptr;
@@ -293,14 +285,14 @@ qint16 DL::transfere(const QString &url, const QString &destination, const QStri
             else if (complete && announced.isValid())
                 complete = announced.toLongLong() == received;
             if (complete && file)
-                complete = file->commit();
+                complete = file->Conclui();
             result = complete ? Concluido : Falhou;
             if (complete)
                 Q_EMIT DownloadComplete(received, tag);
         }
     }
     if (file && result != Concluido)
-        file->cancelWriting();
+        file->Cancela();
     reply->abort();
     reply->deleteLater();
     m_reply = nullptr;

@@ -25,9 +25,6 @@ QNetworkAccessManager *Rede();
 // An answer's bytes as text: UTF-8 when they are valid UTF-8, else Windows-1252.
 QString TextoDaResposta(const QByteArray &bytes);
 
-// The temporary folder with a trailing "/": $TEMP when it names a folder, else the system's.
-QString PastaTemp();
-
 // A bare HTTP/1.0 GET of \a url (http only; the request line carries the whole address and
 // the only headers are \a headers), returning the body after the header block. The empty text
 // when the address has no host, on any failure, or when \a timeout seconds pass before the
@@ -69,7 +66,6 @@ public:
 
     qint16 Status() const { return m_status; }
     int Percentual() const { return m_percent; }
-    bool Ocupado() const { return m_loop != nullptr; }
 
     // BaixaParaTemp: a download that needs no announced size.
     qint16 BaixaSemTamanho(const QString &url, const QString &destination, int timeout);
@@ -86,7 +82,6 @@ private:
     QPointer<QNetworkReply> m_reply;
     QEventLoop *m_loop = nullptr;
     std::shared_ptr<bool> m_vivo;
-    QString m_tag;
     qint16 m_status = Concluido;
     int m_percent = 0;
     bool m_desistiu = false;

@@ -22,7 +22,7 @@
 
 namespace {
 
-enum class Escritor { Arquivo, Ini, Nota, Marca };
+enum class Escritor { Arquivo, EmPartes, Ini, Nota, Marca };
 
 // Runs one write of \a escritor over \a file; true when it reported success.
 bool escreve(Escritor escritor, const QString &file)
@@ -30,6 +30,14 @@ bool escreve(Escritor escritor, const QString &file)
     switch (escritor) {
     case Escritor::Arquivo:
         return GravaArquivo(file, QByteArray(6000, 'x'));
+    case Escritor::EmPartes: { // a download: many small pieces
+        GravacaoEmPartes out(file);
+        if (!out.Abre())
+            return false;
+        for (int i = 0; i < 60; ++i)
+            out.Escreve(QByteArray(100, 'p').constData(), 100);
+        return out.Conclui();
+    }
     case Escritor::Ini:
         return GravaIni(QStringLiteral("GÊNESIS"), QStringLiteral("2"), QString(6000, u'7'), file);
     case Escritor::Nota: {
@@ -88,6 +96,8 @@ private Q_SLOTS:
         const QByteArray marks = TestSupport::cp1252(QStringLiteral("[SALMOS]\r\n119=") + verses + QStringLiteral("\r\n"));
         const QByteArray ini = TestSupport::cp1252(QStringLiteral("[GÊNESIS]\r\n1=,3,16,1,\r\n[ÊXODO]\r\n20=,3,\r\n"));
         QTest::newRow("plain file") << Escritor::Arquivo << m_dir.filePath(QStringLiteral("dados.txt")) << QByteArray("antigo\r\n") << 4096;
+        QTest::newRow("file in pieces") << Escritor::EmPartes << m_dir.filePath(QStringLiteral("rev_22.mp3"))
+                                        << QByteArray("audio antigo") << 4096;
         QTest::newRow("settings through the INI writer") << Escritor::Ini << m_dir.filePath(QStringLiteral("config.ini")) << ini << 4096;
         QTest::newRow("note") << Escritor::Nota << Notas::NomeNota(QStringLiteral("GÊNESIS 3"))
                               << QByteArray("{\\rtf1\\ansi A serpente e a mulher.\\par}") << 4096;
@@ -105,7 +115,7 @@ private Q_SLOTS:
         // Small writes are the dangerous ones: they sit in a buffer until the file is closed.
         QCOMPARE(escreveComLimite(escritor, file, rlim_t(limit)), 1);
         QCOMPARE(TestSupport::readFile(file), old);
-        QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList({QStringLiteral("*.rtf.*"), QStringLiteral("*.ini.*")},
+        QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList({QStringLiteral("*.rtf.*"), QStringLiteral("*.ini.*"), QStringLiteral("*.mp3.*")},
                                                                  QDir::Files),
                  QStringList()); // no temporary file left behind
         // The same write with room enough goes through.
