@@ -37,11 +37,12 @@ Selecao::Resultado pesquisa(const QString &box, bool all)
 void MemmemScanSenhor(benchmark::State &state)
 {
     const char *needle = " senhor";
+    // The lower-case bytes, made once outside the timing: only the scan is measured.
+    const QByteArray folded[] = {CaixaBaixa::Dobra(bib().RichVelho.Bytes()), CaixaBaixa::Dobra(bib().RichNovo.Bytes())};
     int hits = 0;
     for (auto _ : state) {
         hits = 0;
-        for (const TestamentText *doc : {&bib().RichVelho, &bib().RichNovo}) {
-            const QByteArray &hay = doc->Folded();
+        for (const QByteArray &hay : folded) {
             const char *p = hay.constData(), *end = p + hay.size();
             while (const void *hit = memmem(p, size_t(end - p), needle, 7)) {
                 ++hits;
@@ -149,7 +150,5 @@ int main(int argc, char **argv)
         bib().Carrega();
         bib().RichVelho.IndiceDeLinhas();
         bib().RichNovo.IndiceDeLinhas();
-        bib().RichVelho.Folded();
-        bib().RichNovo.Folded();
     });
 }

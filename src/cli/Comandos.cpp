@@ -110,9 +110,9 @@ std::optional<int> carregaTextos(QTextStream &err)
     return 1;
 }
 
-// Book and chapter of a command, with the texts loaded; the exit status when they are wrong.
-std::optional<int> livroDoComando(const QStringList &args, const char *usage, QTextStream &err, int *ordinal,
-                                  int *capitulo)
+// Book and chapter of a command; the exit status when they are wrong.
+std::optional<int> livroValido(const QStringList &args, const char *usage, QTextStream &err, int *ordinal,
+                               int *capitulo)
 {
     QString nome;
     if (!livroECapitulo(args, ordinal, capitulo, &nome)) {
@@ -123,6 +123,15 @@ std::optional<int> livroDoComando(const QStringList &args, const char *usage, QT
         err << "Livro não encontrado: " << nome << '\n';
         return 1;
     }
+    return std::nullopt;
+}
+
+// The same, with the texts loaded.
+std::optional<int> livroDoComando(const QStringList &args, const char *usage, QTextStream &err, int *ordinal,
+                                  int *capitulo)
+{
+    if (const auto status = livroValido(args, usage, err, ordinal, capitulo))
+        return status;
     return carregaTextos(err);
 }
 
@@ -589,15 +598,9 @@ int conferir(const QStringList &, QTextStream &out, QTextStream &err)
 int audio(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     int ordinal = 0, capitulo = 0;
-    QString nome;
-    if (!livroECapitulo(args, &ordinal, &capitulo, &nome)) {
-        err << "Uso: sarvinel-cli audio LIVRO CAP\n";
-        return 2;
-    }
-    if (ordinal == 0) {
-        err << "Livro não encontrado: " << nome << '\n';
-        return 1;
-    }
+    // The file names need the book table only, not the texts.
+    if (const auto status = livroValido(args, "Uso: sarvinel-cli audio LIVRO CAP", err, &ordinal, &capitulo))
+        return *status;
     const Livro *book = BookTable::PorOrdinal(ordinal);
     if (capitulo < 1 || capitulo > book->capitulos) {
         err << "Capítulo não encontrado: " << book->nome << ' ' << capitulo << '\n';

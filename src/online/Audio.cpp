@@ -205,7 +205,6 @@ void BaixadorDeAudio::Cancela()
 BaixadorDeAudio::Resultado BaixadorDeAudio::Executa()
 {
     QPointer<BaixadorDeAudio> self(this);
-    m_executando = true;
     m_cancelado = false;
     const QString local = Audio::PastaLocal();
     for (int ordinal = 1; ordinal <= BookTable::NumLivros; ++ordinal) {
@@ -219,8 +218,6 @@ BaixadorDeAudio::Resultado BaixadorDeAudio::Executa()
                     return Resultado::Interrompido;
                 continue;
             }
-            m_livro = book->nome;
-            m_capitulo = chapter;
             Q_EMIT Inicio(book->nome, chapter);
             QCoreApplication::processEvents();
             if (!self)
@@ -248,11 +245,9 @@ BaixadorDeAudio::Resultado BaixadorDeAudio::Executa()
             const bool silent = status == DL::Cancelado && m_terco;
             QFile::remove(file);
             delete m_dl;
-            m_executando = false;
             return silent ? Resultado::Interrompido : Resultado::Falhou;
         }
     }
     delete m_dl;
-    m_executando = false;
     return Resultado::Concluido;
 }

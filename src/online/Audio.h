@@ -69,10 +69,7 @@ public:
     Resultado Executa();
     void Cancela();
     bool TercoRecebido() const { return m_terco; }
-    bool Executando() const { return m_executando; }
-    // The chapter being fetched, its address, and how many files this run fetched.
-    QString Livro() const { return m_livro; }
-    int Capitulo() const { return m_capitulo; }
+    // How many files this run fetched.
     int Baixados() const { return m_baixados; }
 
 Q_SIGNALS:
@@ -82,10 +79,7 @@ Q_SIGNALS:
 private:
     QString m_pasta;
     QPointer<DL> m_dl;
-    QString m_livro;
-    int m_capitulo = 0;
     int m_baixados = 0;
     bool m_terco = false;
     bool m_cancelado = false;
-    bool m_executando = false;
 };

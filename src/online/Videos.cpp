@@ -64,7 +64,7 @@ bool Obtem(DL *dl, QString *list, QString *answer)
         c.segundos = 5;
         c.dl = dl;
         c.tag = QStringLiteral("id");
-        c.usavel = [](const QString &a) { return a.startsWith(Marcador); };
+        c.usavel = Valida;
         const QString got = Transferencia::BuscaComAlternativas(c);
         if (answer)
             *answer = got;

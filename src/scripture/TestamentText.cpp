@@ -36,11 +36,6 @@ const std::array<bool, 256> &letras()
 
 } // namespace
 
-QByteArray TestamentText::Dobra(const QByteArray &cp1252)
-{
-    return CaixaBaixa::Dobra(cp1252);
-}
-
 bool TestamentText::LoadFile(const QString &path)
 {
     QFile f(path);
@@ -88,16 +83,8 @@ void TestamentText::SetBytes(const QByteArray &cp1252)
     m_text = cp1252;
     m_text.squeeze();
     m_buffer.reset();
-    m_folded.reset();
     m_sel = {};
     m_linhas.reset();
-}
-
-const QByteArray &TestamentText::Folded() const
-{
-    if (!m_folded)
-        m_folded = CaixaBaixa::Dobra(m_text);
-    return *m_folded;
 }
 
 QString TestamentText::Text() const

@@ -47,12 +47,6 @@ public:
     // the loaded buffer: valid while the document keeps this text, so take no copy of the
     // array that outlives it.
     const QByteArray &Bytes() const { return m_text; }
-    // The lower-case copy of the text, made on first use; searches do not need it.
-    const QByteArray &Folded() const;
-
-    // The lower-case form of Windows-1252 bytes, byte for byte.
-    static QByteArray Dobra(const QByteArray &cp1252);
-
     // ">" + marker name + " [" + chapter + "]".
     static QString ChapterMarker(int ordinal, int chapter);
 
@@ -92,7 +86,6 @@ public:
 private:
     QByteArray m_text;
     std::shared_ptr<const void> m_buffer; // owns the loaded bytes m_text points into
-    mutable std::optional<QByteArray> m_folded;
     TextSearch::Selecao m_sel;
     mutable std::optional<Linhas> m_linhas;
 };

@@ -20,6 +20,21 @@ QString Cabecalho(const Dados &d, int selected)
 
 namespace {
 
+// The verse list in the report's layout, piece by piece, to whatever \a put appends to.
+template <typename Poe>
+void percorreLista(const QVector<Selecao::Versiculo> &verses, Poe put)
+{
+    put(QStringView(u"\n"));
+    for (int i = 0; i < verses.size(); ++i) {
+        if (i > 0)
+            put(QStringView(u"\n"));
+        put(QStringView(verses[i].titulo));
+        put(QStringView(u"\n"));
+        put(QStringView(verses[i].linha));
+        put(QStringView(u"\n"));
+    }
+}
+
 // The verse list appended to \a out, which is first grown once to its final size: a report of
 // thousands of verses is megabytes, and growing it step by step would copy it several times.
 void acrescentaLista(QString &out, const QVector<Selecao::Versiculo> &verses)
@@ -28,15 +43,7 @@ void acrescentaLista(QString &out, const QVector<Selecao::Versiculo> &verses)
     for (const Selecao::Versiculo &v : verses)
         size += v.titulo.size() + v.linha.size() + 3;
     out.reserve(size);
-    out += u'\n';
-    for (int i = 0; i < verses.size(); ++i) {
-        if (i > 0)
-            out += u'\n';
-        out += verses[i].titulo;
-        out += u'\n';
-        out += verses[i].linha;
-        out += u'\n';
-    }
+    percorreLista(verses, [&out](QStringView piece) { out += piece; });
 }
 
 } // namespace
@@ -57,12 +64,8 @@ QString Texto(const Dados &d, const QVector<Selecao::Versiculo> &verses)
 
 void Escreve(QTextStream &out, const Dados &d, const QVector<Selecao::Versiculo> &verses)
 {
-    out << Cabecalho(d, int(verses.size())) << '\n';
-    for (int i = 0; i < verses.size(); ++i) {
-        if (i > 0)
-            out << '\n';
-        out << verses[i].titulo << '\n' << verses[i].linha << '\n';
-    }
+    out << Cabecalho(d, int(verses.size()));
+    percorreLista(verses, [&out](QStringView piece) { out << piece; });
 }
 
 Forma Decide(int selected, int seconds, bool severalTexts)

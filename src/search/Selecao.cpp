@@ -298,7 +298,7 @@ bool presente(TestamentText &doc, const QString &text, int options)
 QByteArray paraTeste(const QString &text, bool dobrado)
 {
     const QByteArray bytes = Cp1252::encode(text);
-    return dobrado ? TestamentText::Dobra(bytes) : bytes;
+    return dobrado ? CaixaBaixa::Dobra(bytes) : bytes;
 }
 
 } // namespace

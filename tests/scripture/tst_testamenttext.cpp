@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "common/CaixaBaixa.h"
 #include "common/PastaPrograma.h"
 #include "scripture/BookTable.h"
 #include "scripture/FrmBib.h"
@@ -224,7 +225,7 @@ private Q_SLOTS:
         QCOMPARE(original->Text(), kNovo);
         original.reset();
         QCOMPARE(copy.Text(), kVelho);
-        QCOMPARE(copy.Folded(), TestSupport::cp1252(kVelho.toLower()));
+        QCOMPARE(CaixaBaixa::Dobra(copy.Bytes()), TestSupport::cp1252(kVelho.toLower()));
     }
     void unreadableFileGivesEmptyDocument()
     {

@@ -463,11 +463,9 @@ void FrmAudio::Toca(int k)
                 break;
             }
         }
-        if (!m_pasta.isEmpty() && WMP->isVisible()) {
-            const QString address = Audio::EnderecoNaPasta(m_pasta, piece);
-            if (Site::EnderecoWeb(address))
-                tocaNoPlayer(QUrl(address));
-        }
+        // The folder is a web address: the answer's and the stored one are both checked.
+        if (!m_pasta.isEmpty() && WMP->isVisible())
+            tocaNoPlayer(QUrl(Audio::EnderecoNaPasta(m_pasta, piece)));
     }
     if (!self)
         return;
