@@ -209,21 +209,23 @@ private Q_SLOTS:
     // The chain moves on only while the answer is unusable, and ends with the last one.
     void cadeia_data()
     {
-        QTest::addColumn<bool>("lixo");
+        QTest::addColumn<bool>("inutil");
         QTest::addColumn<int>("pedidos");
         QTest::newRow("primeira resposta") << false << 1;
         QTest::newRow("três tentativas") << true << 3;
     }
     void cadeia()
     {
-        QFETCH(bool, lixo);
+        QFETCH(bool, inutil);
         QFETCH(int, pedidos);
-        if (lixo)
-            m_site.DefineFalha(QStringLiteral("/update.php"), Falha::Lixo);
+        // An unusable answer of a known length: one that runs to the close is now and then
+        // asked for twice by Qt's network layer, which would blur the count.
+        if (inutil)
+            m_site.DefineFalha(QStringLiteral("/update.php"), Falha::NaoEncontrado);
         DL dl;
         const QString answer = Atualizacao::Busca(5, &dl, QStringLiteral("1"));
-        QCOMPARE(answer.contains(QLatin1String("!*!")), !lixo);
-        QCOMPARE(m_site.Pedidos().size(), pedidos);
+        QCOMPARE(answer.contains(QLatin1String("!*!")), !inutil);
+        QVERIFY2(m_site.Pedidos().size() == pedidos, qPrintable(m_site.Pedidos().join(QStringLiteral(" | "))));
         for (const QString &line : m_site.Pedidos())
             QVERIFY2(line.contains(QLatin1String("/update.php?tradu=padrao&prog=Sarvinel")), qPrintable(line));
     }
