@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QTranslator>
 
+#include <unistd.h>
+
 #include "app/Ferramentas.h"
 #include "common/Globais.h"
 #include "online/Site.h"
@@ -16,6 +18,10 @@ int main(int argc, char *argv[])
     // The audio plays through GStreamer, which the package list provides.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    // The web engine's sandbox cannot start for the administrator, and without it the engine
+    // ends the whole program at the first page; run as root, the page works unsandboxed.
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // The embedded browser of the audio page shares its drawing contexts with the windows.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);

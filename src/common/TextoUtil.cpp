@@ -52,3 +52,29 @@ int ValorNumerico(const QString &text)
         value = value * 10 + (text[i].unicode() - u'0');
     return int(negative ? -value : value);
 }
+
+QString TrechoLegivel(const QString &text, int max)
+{
+    QString out;
+    out.reserve(qMin<qsizetype>(text.size(), max + 1));
+    bool blank = false;
+    for (const QChar c : text) {
+        if (out.size() > max)
+            break;
+        // Binary bytes decoded as text are controls, private-use or unassigned characters.
+        const bool shown = c.isPrint() && c.category() != QChar::Other_PrivateUse && c != QChar::ReplacementCharacter;
+        if (!shown || c.isSpace()) {
+            blank = !out.isEmpty();
+            continue;
+        }
+        if (blank)
+            out += u' ';
+        blank = false;
+        out += c;
+    }
+    if (out.size() > max) {
+        out.truncate(max - 1);
+        out += u'…';
+    }
+    return out;
+}

@@ -17,3 +17,7 @@ int ValorNumerico(const QString &text);
 
 // Lower case without accents ("Êxodo" → "exodo"), for matching what users type without them.
 QString SemAcentos(const QString &text);
+
+// At most \a max characters of an outside text fit to be shown in a message: control
+// characters and line breaks become blanks, runs of blanks one, and a cut text ends in "…".
+QString TrechoLegivel(const QString &text, int max = 300);

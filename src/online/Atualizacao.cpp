@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include "common/Cancelamento.h"
 #include "common/Globais.h"
 #include "common/Ini.h"
 #include "common/PastaPrograma.h"
@@ -71,7 +72,7 @@ Oferta Interpreta(const QString &answer)
     return o;
 }
 
-QString Busca(int segundos, DL *dl, const QString &tag)
+QString Busca(int segundos, DL *dl, const QString &tag, Cancelamento *cancel)
 {
     Transferencia::Consulta c;
     c.url = Pedido();
@@ -79,6 +80,7 @@ QString Busca(int segundos, DL *dl, const QString &tag)
     c.dl = dl;
     c.tag = tag;
     c.usavel = [](const QString &answer) { return answer.contains(Separador); };
+    c.cancelamento = cancel;
     return Transferencia::BuscaComAlternativas(c);
 }
 
@@ -87,9 +89,11 @@ QString JaEhAMaisRecente()
     return QStringLiteral("Você já está utilizando a versão mais recente do ") + Globais::TituloAplicacao;
 }
 
-QString ConsultaAtualizacao(DL *dl)
+QString ConsultaAtualizacao(DL *dl, Cancelamento *cancel)
 {
-    const QString answer = Busca(4, dl, QStringLiteral("4"));
+    const QString answer = Busca(4, dl, QStringLiteral("4"), cancel);
+    if (cancel && cancel->Cancelado())
+        return QString();
     const Oferta o = Interpreta(answer);
     if (!o.valida)
         return SemConexao;

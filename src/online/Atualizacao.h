@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class Cancelamento;
 class DL;
 
 namespace Atualizacao {
@@ -32,11 +33,12 @@ Oferta Interpreta(const QString &answer);
 
 // The request through the fallback chain, with the page request's limit and the caller's
 // transfer object.
-QString Busca(int segundos, DL *dl, const QString &tag);
+QString Busca(int segundos, DL *dl, const QString &tag, Cancelamento *cancel = nullptr);
 
 // The manual query: "Não foi possível conectar ao servidor", "Você já está utilizando a versão
 // mais recente do Sarvinel", or "!*!Link" followed by the whole answer when a newer version exists.
-QString ConsultaAtualizacao(DL *dl = nullptr);
+// Cancelled, it gives the empty text.
+QString ConsultaAtualizacao(DL *dl = nullptr, Cancelamento *cancel = nullptr);
 inline const QString SemConexao = QStringLiteral("Não foi possível conectar ao servidor");
 QString JaEhAMaisRecente();
 

@@ -16,6 +16,7 @@
 
 #include <cmath>
 
+#include "common/Cancelamento.h"
 #include "common/Cp1252.h"
 #include "common/Globais.h"
 #include "common/Gravacao.h"
@@ -58,8 +59,10 @@ QString TextoDaResposta(const QByteArray &bytes)
     return Cp1252::decode(bytes);
 }
 
-QString PegaPagina(const QString &url, int timeout, const QString &headers)
+QString PegaPagina(const QString &url, int timeout, const QString &headers, Cancelamento *cancel)
 {
+    if (cancel && cancel->Cancelado())
+        return QString();
     // The address must name its host after "//"; without one nothing is sent.
     const QStringList pieces = url.split(u'/');
     if (pieces.size() < 3 || pieces.at(1).size() != 0 || pieces.at(2).isEmpty())
@@ -99,6 +102,8 @@ QString PegaPagina(const QString &url, int timeout, const QString &headers)
         }
         loop.quit();
     });
+    if (cancel)
+        QObject::connect(cancel, &Cancelamento::cancelado, &loop, &QEventLoop::quit);
     deadline.start(Milissegundos(qMax(0, timeout)));
     socket.connectToHost(host, port);
     if (socket.state() != QAbstractSocket::UnconnectedState)
@@ -106,18 +111,19 @@ QString PegaPagina(const QString &url, int timeout, const QString &headers)
     // Whatever arrives from now on, or the close itself, is too late.
     socket.disconnect();
     socket.abort();
-    if (!closed)
-        return QString(); // refused, failed or still talking when the time ran out
+    if (!closed || (cancel && cancel->Cancelado()))
+        return QString(); // refused, failed, cancelled or still talking when the time ran out
     const int end = answer.indexOf("\r\n\r\n");
     if (end < 0)
         return QString();
     return TextoDaResposta(answer.mid(end + 4));
 }
 
-QString BaixaParaTemp(const QString &url)
+QString BaixaParaTemp(const QString &url, Cancelamento *cancel)
 {
     const QString file = Editor::PastaTemp() + QStringLiteral("temp.dat");
     DL dl;
+    dl.OuveCancelamento(cancel);
     if (dl.BaixaSemTamanho(url, file, 8) != DL::Concluido)
         return QString();
     QFile in(file);
@@ -129,18 +135,25 @@ QString BaixaParaTemp(const QString &url)
 QString BuscaComAlternativas(const Consulta &consulta)
 {
     const auto usavel = [&](const QString &answer) { return consulta.usavel ? consulta.usavel(answer) : !answer.isEmpty(); };
-    QString answer = PegaPagina(consulta.url, consulta.segundos, CabecalhoPadrao);
-    if (usavel(answer))
-        return answer;
+    const QPointer<Cancelamento> cancel = consulta.cancelamento;
+    const auto cancelado = [&] { return cancel && cancel->Cancelado(); };
+    QString answer = PegaPagina(consulta.url, consulta.segundos, CabecalhoPadrao, cancel);
+    if (usavel(answer) || cancelado())
+        return cancelado() ? QString() : answer;
     if (consulta.dl) {
-        answer = consulta.dl->GetConteudo(consulta.url, consulta.tag, consulta.segundosDL);
+        QPointer<DL> dl = consulta.dl;
+        dl->OuveCancelamento(cancel);
+        answer = dl->GetConteudo(consulta.url, consulta.tag, consulta.segundosDL);
+        if (dl)
+            dl->OuveCancelamento(nullptr);
     } else {
         DL own;
+        own.OuveCancelamento(cancel);
         answer = own.GetConteudo(consulta.url, consulta.tag, consulta.segundosDL);
     }
-    if (usavel(answer))
-        return answer;
-    return BaixaParaTemp(consulta.url);
+    if (usavel(answer) || cancelado())
+        return cancelado() ? QString() : answer;
+    return BaixaParaTemp(consulta.url, cancel);
 }
 
 } // namespace Transferencia
@@ -181,6 +194,15 @@ qint16 DL::BaixaSemTamanho(const QString &url, const QString &destination, int t
     return transfere(url, destination, QStringLiteral("temp"), timeout, false, nullptr);
 }
 
+void DL::OuveCancelamento(Cancelamento *cancel)
+{
+    if (m_cancelamento)
+        disconnect(m_cancelamento, nullptr, this, nullptr);
+    m_cancelamento = cancel;
+    if (cancel)
+        connect(cancel, &Cancelamento::cancelado, this, [this] { CancelDownload(); });
+}
+
 void DL::CancelDownload(const QString &sID)
 {
     Q_UNUSED(sID) // one transfer at a time: the running one is the one meant
@@ -199,6 +221,8 @@ qint16 DL::transfere(const QString &url, const QString &destination, const QStri
     m_percent = 0;
     m_desistiu = false;
     m_status = Executando;
+    if (m_cancelamento && m_cancelamento->Cancelado())
+        return m_status = Cancelado;
     if (!Site::EnderecoWeb(url))
         return m_status = Falhou;
 

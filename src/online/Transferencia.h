@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class Cancelamento;
 class QEventLoop;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -28,16 +29,17 @@ QString TextoDaResposta(const QByteArray &bytes);
 // A bare HTTP/1.0 GET of \a url (http only; the request line carries the whole address and
 // the only headers are \a headers), returning the body after the header block. The empty text
 // when the address has no host, on any failure, or when \a timeout seconds pass before the
-// server has answered and closed: the limit covers connecting and reading alike.
-QString PegaPagina(const QString &url, int timeout, const QString &headers);
+// server has answered and closed: the limit covers connecting and reading alike. A
+// cancellation ends it at once with the empty text.
+QString PegaPagina(const QString &url, int timeout, const QString &headers, Cancelamento *cancel = nullptr);
 
 // The header line every page request sends.
 inline const QString CabecalhoPadrao = QStringLiteral("User-Agent: MSIE 5.0; Mozilla/5.0;\r\n");
 
 // Fetches \a url into "temp.dat" of the temporary folder (kept and overwritten by the next
 // call) and returns its bytes as text; the empty text when the transfer fails or stays silent
-// for 8 seconds.
-QString BaixaParaTemp(const QString &url);
+// for 8 seconds, or at once when cancelled.
+QString BaixaParaTemp(const QString &url, Cancelamento *cancel = nullptr);
 
 } // namespace Transferencia
 
@@ -70,6 +72,10 @@ public:
     // BaixaParaTemp: a download that needs no announced size.
     qint16 BaixaSemTamanho(const QString &url, const QString &destination, int timeout);
 
+    // Ends the running and every later transfer of this instance as cancelled when \a cancel
+    // fires (or has fired).
+    void OuveCancelamento(Cancelamento *cancel);
+
 Q_SIGNALS:
     void DownLoadProgress(qint64 DownLoadedBytes, qint64 TotalBytes, const QString &sID);
     void DownloadComplete(qint64 Bytes, const QString &sID);
@@ -82,6 +88,7 @@ private:
     QPointer<QNetworkReply> m_reply;
     QEventLoop *m_loop = nullptr;
     std::shared_ptr<bool> m_vivo;
+    QPointer<Cancelamento> m_cancelamento;
     qint16 m_status = Concluido;
     int m_percent = 0;
     bool m_desistiu = false;
@@ -98,6 +105,7 @@ struct Consulta {
     QString tag = QStringLiteral("Id");
     int segundosDL = 8;
     std::function<bool(const QString &)> usavel;
+    QPointer<Cancelamento> cancelamento; // the user's "Cancelar": the chain ends at once, empty
 };
 QString BuscaComAlternativas(const Consulta &consulta);
 

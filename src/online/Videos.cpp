@@ -1,6 +1,7 @@
 // Sarvinel — the recommended videos' list.
 #include "online/Videos.h"
 
+#include "common/Cancelamento.h"
 #include "common/Globais.h"
 #include "common/TextoUtil.h"
 #include "online/Site.h"
@@ -56,7 +57,7 @@ QString &ListaGuardada()
     return list;
 }
 
-bool Obtem(DL *dl, QString *list, QString *answer)
+bool Obtem(DL *dl, QString *list, QString *answer, Cancelamento *cancel)
 {
     if (!Valida(ListaGuardada())) {
         Transferencia::Consulta c;
@@ -64,8 +65,12 @@ bool Obtem(DL *dl, QString *list, QString *answer)
         c.segundos = 5;
         c.dl = dl;
         c.tag = QStringLiteral("id");
-        c.usavel = Valida;
+        // A banner before the marker is no fault of the list, on any path of the chain.
+        c.usavel = [](const QString &a) { return Valida(Recorta(a)); };
+        c.cancelamento = cancel;
         const QString got = Transferencia::BuscaComAlternativas(c);
+        if (cancel && cancel->Cancelado())
+            return false;
         if (answer)
             *answer = got;
         const QString cut = Recorta(got);
@@ -84,7 +89,7 @@ QString MensagemDeFalha(const QString &answer)
 {
     return QStringLiteral("Não foi possível acessar a lista de Vídeos. Verifique se está conectado a internet.\r\n\r\n"
                           "O retorno obtido foi: \r\n")
-           + answer;
+           + TrechoLegivel(answer);
 }
 
 } // namespace Videos

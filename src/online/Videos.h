@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+class Cancelamento;
 class DL;
 
 namespace Videos {
@@ -24,8 +25,9 @@ QList<Entrada> Interpreta(const QString &list);
 // The valid list kept for the rest of the run (empty until one was fetched).
 QString &ListaGuardada();
 // The kept list, or a fetch through the fallback chain. \a answer receives what the site
-// answered; false when it was no list (the kept list is then forgotten).
-bool Obtem(DL *dl, QString *list, QString *answer = nullptr);
+// answered; false when it was no list (the kept list is then forgotten) or when \a cancel
+// fired (nothing is forgotten then).
+bool Obtem(DL *dl, QString *list, QString *answer = nullptr, Cancelamento *cancel = nullptr);
 
 QString MensagemDeFalha(const QString &answer);
 

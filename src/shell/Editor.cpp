@@ -2,7 +2,12 @@
 #include "shell/Editor.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QStandardPaths>
+
+#include <memory>
 
 #include "common/Ini.h"
 #include "shell/Pastas.h"
@@ -11,8 +16,25 @@ namespace Editor {
 
 QString PastaTemp()
 {
-    const QString temp = qEnvironmentVariable("TEMP");
-    return ComSeparador(temp.isEmpty() ? QDir::tempPath() : temp);
+    // One folder of this user and this run, made on first use and removed at exit: a file of
+    // a fixed name in a shared folder could belong to another account or be a planted link.
+    static QTemporaryDir *folder = [] {
+        QString parent = qEnvironmentVariable("TEMP");
+        if (parent.isEmpty() || !QFileInfo(parent).isDir())
+            parent = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (parent.isEmpty() || !QFileInfo(parent).isDir())
+            parent = QDir::tempPath();
+        auto *dir = new QTemporaryDir(parent + QStringLiteral("/sarvinel-XXXXXX"));
+        if (!dir->isValid()) {
+            delete dir;
+            dir = new QTemporaryDir; // the system's temporary folder, still private
+        }
+        QFile::setPermissions(dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // Removed with the folder's object when the program ends normally.
+        static std::unique_ptr<QTemporaryDir> owner(dir);
+        return dir;
+    }();
+    return ComSeparador(folder->path());
 }
 
 QString ArquivoTemporario(int n)

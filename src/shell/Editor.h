@@ -5,7 +5,9 @@
 
 namespace Editor {
 
-// The temporary folder, with a trailing separator: $TEMP when set, else the system's.
+// The program's temporary folder, with a trailing separator: a private folder (mode 0700) of
+// this user and run, made inside $TEMP when set, else the user's runtime folder, else the
+// system's; removed when the program ends.
 QString PastaTemp();
 // The file of the n-th use in this run: TEMP + "temp" + n + ".rtf".
 QString ArquivoTemporario(int n);

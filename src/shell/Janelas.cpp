@@ -42,6 +42,20 @@ QVector<int> CodigosParaAbrir(const QString &formsInit)
     return codes;
 }
 
+QRect DentroDaArea(const QRect &window, const QRect &area)
+{
+    QRect r = window;
+    if (r.right() > area.right())
+        r.moveRight(area.right());
+    if (r.bottom() > area.bottom())
+        r.moveBottom(area.bottom());
+    if (r.left() < area.left())
+        r.moveLeft(area.left());
+    if (r.top() < area.top())
+        r.moveTop(area.top());
+    return r;
+}
+
 QRect AlargaLeitor(const QRect &reader, int areaWidth)
 {
     QRect r = reader;

@@ -26,6 +26,10 @@ inline constexpr int AlturaTelaBaixa = 768;
 QRect AlargaLeitor(const QRect &reader, int areaWidth);
 QRect EstreitaDicionario(const QRect &dictionary);
 
+// \a window moved (never resized) so that it lies wholly inside \a area; a window larger than
+// the area keeps its top left corner in it.
+QRect DentroDaArea(const QRect &window, const QRect &area);
+
 // Splits \a total among windows with the given minimums: equal shares, but no window below its
 // minimum, the others sharing what is left. When the minimums alone exceed the total, each
 // window gets its minimum and together they run past it.

@@ -73,13 +73,6 @@ QString clsRegistryAccess::ArquivoDaRaiz(Raiz raiz)
     switch (raiz) {
     case Raiz::Nenhuma:
         return QString();
-    case Raiz::LocalMachine: {
-        QString dirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
-        QString first = dirs.section(u':', 0, 0);
-        if (first.isEmpty())
-            first = QStringLiteral("/etc/xdg");
-        return first + name.arg(QStringLiteral("HKLM"));
-    }
     default:
         break;
     }
@@ -88,9 +81,32 @@ QString clsRegistryAccess::ArquivoDaRaiz(Raiz raiz)
            name.arg(QLatin1String(suffix[int(raiz)]));
 }
 
+QStringList clsRegistryAccess::ArquivosDoSistema()
+{
+    QStringList dirs = qEnvironmentVariable("XDG_CONFIG_DIRS").split(u':', Qt::SkipEmptyParts);
+    if (dirs.isEmpty())
+        dirs << QStringLiteral("/etc/xdg");
+    QStringList files;
+    for (const QString &dir : std::as_const(dirs))
+        files << dir + QStringLiteral("/Tavolen/registro-HKLM.ini");
+    return files;
+}
+
 bool clsRegistryAccess::read(Raiz raiz, const QString &subchave, const QString &name, QString *value)
 {
-    const QString file = ArquivoDaRaiz(raiz);
+    if (readFile(ArquivoDaRaiz(raiz), subchave, name, value))
+        return true;
+    // Machine-wide values an administrator laid down, under what this user stored.
+    if (raiz == Raiz::LocalMachine) {
+        for (const QString &file : ArquivosDoSistema())
+            if (readFile(file, subchave, name, value))
+                return true;
+    }
+    return false;
+}
+
+bool clsRegistryAccess::readFile(const QString &file, const QString &subchave, const QString &name, QString *value)
+{
     if (file.isEmpty() || !QFileInfo::exists(file))
         return false;
     QSettings store(file, QSettings::IniFormat);

@@ -3,11 +3,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-// Each root is an INI file (QSettings): the current user's under the XDG config folder, the
-// machine-wide one under the first XDG system config folder (writable only by an administrator,
-// so a write there may fail, which is fine); the other roots are files of their own beside the
-// user's. A subkey path is a settings group. Every failure is silent: reads give the caller's
+// Each root is an INI file (QSettings) under the user's XDG config folder. Machine-wide values
+// are written there too, never into a system folder (root included, so nothing leaks to other
+// accounts), and read there first, then from the XDG system config folders, where an
+// administrator may lay them down. A subkey path is a settings group. Every failure is silent: reads give the caller's
 // default, writes give 0.
 class clsRegistryAccess
 {
@@ -33,14 +34,17 @@ public:
     Raiz UltimaRaiz() const { return m_raiz; }
     QString UltimaSubchave() const { return m_subchave; }
 
-    // The file that holds a root; empty for Nenhuma.
+    // The file that holds a root, where it is written; empty for Nenhuma.
     static QString ArquivoDaRaiz(Raiz raiz);
+    // The system's machine-wide files, read after the user's own, in order.
+    static QStringList ArquivosDoSistema();
 
     // Values longer than this many bytes (with the terminating zero) cannot be read.
     static constexpr int TamanhoMaximo = 1024;
 
 private:
     bool read(Raiz raiz, const QString &subchave, const QString &name, QString *value);
+    static bool readFile(const QString &file, const QString &subchave, const QString &name, QString *value);
     bool write(Raiz raiz, const QString &subchave, const QString &name, const QString &value);
 
     Raiz m_raiz = Raiz::Nenhuma;

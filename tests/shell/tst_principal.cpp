@@ -7,13 +7,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 
 #include "common/Globais.h"
 #include "common/PastaPrograma.h"
 #include "shell/Skins.h"
 #include "shell/clsRegistryAccess.h"
+#include "shell/windows/Ajuda.h"
 #include "shell/windows/Apresenta.h"
 #include "shell/windows/Mensagens.h"
 #include "shell/windows/Principal.h"
@@ -476,11 +480,34 @@ private Q_SLOTS:
             return true;
         });
         PastaPrograma::Define(TestSupport::programDir());
+        Ajuda::DefineHaNavegador([] { return true; });
+        auto restore = qScopeGuard([] {
+            DefineAbridorDeArquivos({});
+            Ajuda::DefineHaNavegador({});
+            delete Ajuda::Janela();
+        });
         Principal f;
         f.Acao(QStringLiteral("ajuda"))->trigger();
-        DefineAbridorDeArquivos({});
-        QCOMPARE(opened, QStringList{TestSupport::programDir() + QStringLiteral("/ajuda.html")});
+        const QString file = TestSupport::programDir() + QStringLiteral("/ajuda.html");
+        QCOMPARE(opened, QStringList{file});
         QVERIFY(QFile::exists(opened.first()));
+        QVERIFY(!Ajuda::Janela());
+
+        // No browser on the desktop: the help opens in a window of the program, at the section
+        // asked for.
+        Ajuda::DefineHaNavegador([] { return false; });
+        f.Acao(QStringLiteral("ajuda"))->trigger();
+        QCOMPARE(opened.size(), 1);
+        QVERIFY(Ajuda::Janela() && Ajuda::Janela()->isVisible());
+        auto *text = Ajuda::Janela()->findChild<QTextBrowser *>();
+        QCOMPARE(text->source(), QUrl::fromLocalFile(file));
+        QVERIFY(text->toPlainText().contains(QStringLiteral("Ouvir")));
+        QCOMPARE(text->verticalScrollBar()->value(), 0);
+        Ajuda::Abre(&f, QStringLiteral("audio"));
+        QVERIFY(text->verticalScrollBar()->value() > 0);
+        const QTextCursor top = text->cursorForPosition(QPoint(4, 4));
+        QVERIFY2(text->toPlainText().mid(top.position(), 400).contains(QStringLiteral("Ouvir")),
+                 qPrintable(text->toPlainText().mid(top.position(), 80)));
     }
 
     void promiseBoxAtStart()

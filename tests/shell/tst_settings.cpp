@@ -1,6 +1,8 @@
 // Sarvinel tests — the settings store, the folders and the start-up values.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -8,6 +10,7 @@
 
 #include "common/Globais.h"
 #include "common/PastaPrograma.h"
+#include "shell/Editor.h"
 #include "shell/Inicio.h"
 #include "shell/Pastas.h"
 #include "shell/clsRegistryAccess.h"
@@ -113,6 +116,28 @@ private Q_SLOTS:
         QDir(machineFile).removeRecursively();
         QCOMPARE(reg.WriteString(hklm, QStringLiteral("X"), QStringLiteral("3")), 1L);
         QCOMPARE(reg.ReadString(hklm, QStringLiteral("X"), QString()), QStringLiteral("3"));
+    }
+    // Machine-wide values live in the user's own store, over any an administrator laid down in
+    // the system's folder, which the program never writes.
+    void machineValuesStayWithTheUser()
+    {
+        const QString system = clsRegistryAccess::ArquivosDoSistema().constFirst();
+        QVERIFY(system.contains(QLatin1String("testhome")));
+        QDir().mkpath(QFileInfo(system).absolutePath());
+        {
+            QSettings admin(system, QSettings::IniFormat);
+            admin.setValue(QStringLiteral("Software/Tavolen/Sarvinel/Site"), QStringLiteral("http://admin"));
+            admin.setValue(QStringLiteral("Software/Tavolen/Sarvinel/Outro"), QStringLiteral("sistema"));
+        }
+        auto cleanup = qScopeGuard([&] { QFile::remove(system); });
+        const QByteArray before = TestSupport::readFile(system);
+        QCOMPARE(reg.ReadString(ChaveMaquina(), QStringLiteral("Site"), QString()), QStringLiteral("http://admin"));
+        QCOMPARE(reg.WriteString(ChaveMaquina(), QStringLiteral("Site"), QStringLiteral("http://meu")), 1L);
+        QCOMPARE(reg.ReadString(ChaveMaquina(), QStringLiteral("Site"), QString()), QStringLiteral("http://meu"));
+        QCOMPARE(reg.ReadString(ChaveMaquina(), QStringLiteral("Outro"), QString()), QStringLiteral("sistema"));
+        QCOMPARE(TestSupport::readFile(system), before);
+        QVERIFY(clsRegistryAccess::ArquivoDaRaiz(Raiz::LocalMachine)
+                    .startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
     }
     void readDword()
     {

@@ -4,6 +4,7 @@
 #include <QAudioOutput>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -13,10 +14,13 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <QVBoxLayout>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -31,6 +35,9 @@
 #include "online/windows/FrmBaixarAudio.h"
 #include "online/windows/FrmUp.h"
 #include "online/windows/Navegador.h"
+#include "shell/Janelas.h"
+#include "shell/windows/Aguarde.h"
+#include "shell/windows/Ajuda.h"
 #include "shell/windows/Figuras.h"
 #include "shell/windows/Principal.h"
 #include "shell/windows/ServicosTexto.h"
@@ -43,6 +50,15 @@ constexpr int LarguraRotulo = 25;
 constexpr int AlturaRotulo = 18;
 constexpr int EsquerdaGrade = 14;
 constexpr int TopoGrade = AlturaDoPlayer + 66;
+
+// How long a chapter may take to begin playing, or its page to load, before the window says so.
+constexpr double SegundosDeEspera = 15;
+
+QRect &areaDeTeste()
+{
+    static QRect area;
+    return area;
+}
 
 QPointer<FrmAudio> &instancia()
 {
@@ -121,15 +137,48 @@ void FrmAudio::Ouvir(const QString &livro, int capitulo, int capitulos, QWidget 
         const QRect r(reader->mapToGlobal(QPoint(0, 0)), reader->size());
         w->move(r.center().x() - w->width() / 2, r.center().y() - w->height() / 3);
     }
+    w->fitOnScreen();
     w->show();
     w->raise();
     w->activateWindow();
     QTimer::singleShot(0, w, &FrmAudio::ativacao);
 }
 
+void FrmAudio::DefineAreaDaTela(const QRect &area)
+{
+    areaDeTeste() = area;
+}
+
+void FrmAudio::fitOnScreen()
+{
+    QRect area = areaDeTeste();
+    if (area.isNull()) {
+        const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+        if (!s)
+            return;
+        area = s->availableGeometry();
+    }
+    // Whole on the screen: the title bar and the grid's last row included.
+    QRect frame = frameGeometry();
+    const int titleBar = frame.height() > height() ? frame.height() - height() : 30;
+    if (frame.height() <= height())
+        frame.setHeight(height() + titleBar);
+    if (frame.width() < width())
+        frame.setWidth(width());
+    const QRect fitted = Janelas::DentroDaArea(frame, area);
+    if (fitted.topLeft() != frame.topLeft())
+        move(pos() + (fitted.topLeft() - frame.topLeft()));
+}
+
+QString FrmAudio::Aviso() const
+{
+    return PicAviso->isVisible() ? LabelAviso->text() : QString();
+}
+
 FrmAudio::FrmAudio(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    // A tool window of the frame: it stays above the program's windows, yet the program's own
+    // questions and messages stand above it, and it never covers other programs.
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FrmAudio"));
     setWindowTitle(QStringLiteral(" Sarvinel :: Audio"));
@@ -203,9 +252,54 @@ FrmAudio::FrmAudio(QWidget *parent)
     CmdAjuda->setObjectName(QStringLiteral("CmdAjuda"));
     CmdAjuda->move(Picture3->width() - 90, Picture3->height() - 34);
     CmdAjuda->hide();
-    connect(CmdAjuda, &QPushButton::clicked, this,
-            [] { AbreArquivoNoSistema(PastaPrograma::Arquivo(QStringLiteral("\\ajuda.html"))); });
+    connect(CmdAjuda, &QPushButton::clicked, this, [this] { Ajuda::Abre(this, QStringLiteral("audio")); });
     Picture3->hide();
+
+    // What the user reads when a chapter cannot be played, and the way to try again.
+    PicAviso = new QWidget(this);
+    PicAviso->setObjectName(QStringLiteral("PicAviso"));
+    PicAviso->setGeometry(WMP->geometry());
+    auto *notice = new QHBoxLayout(PicAviso);
+    LabelAviso = new QLabel(PicAviso);
+    LabelAviso->setObjectName(QStringLiteral("LabelAviso"));
+    LabelAviso->setWordWrap(true);
+    auto *noticeButtons = new QVBoxLayout;
+    CmdTentar = new QPushButton(QStringLiteral("&Tentar novamente"), PicAviso);
+    CmdTentar->setObjectName(QStringLiteral("CmdTentar"));
+    connect(CmdTentar, &QPushButton::clicked, this, [this] { Toca(m_capitulo); });
+    CmdAjuda->setParent(PicAviso);
+    noticeButtons->addWidget(CmdTentar);
+    noticeButtons->addWidget(CmdAjuda);
+    noticeButtons->addStretch();
+    notice->addWidget(LabelAviso, 1);
+    notice->addLayout(noticeButtons);
+    PicAviso->hide();
+    TimerEspera = new QTimer(this);
+    TimerEspera->setSingleShot(true);
+    connect(TimerEspera, &QTimer::timeout, this, [this] {
+        falhou(QStringLiteral("O site %1 não respondeu. Verifique se está conectado à internet."));
+    });
+    connect(Player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
+        if (error == QMediaPlayer::NoError)
+            return;
+        if (m_pagina.startsWith(u'/'))
+            falhou(QStringLiteral("O arquivo de áudio deste capítulo não pôde ser tocado."));
+        else if (error == QMediaPlayer::ResourceError || error == QMediaPlayer::NetworkError)
+            falhou(QStringLiteral("O site %1 não respondeu ou não enviou o áudio deste capítulo."));
+        else
+            falhou(QStringLiteral("O site %1 não enviou o áudio deste capítulo."));
+    });
+    connect(Player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::InvalidMedia)
+            falhou(m_pagina.startsWith(u'/') ? QStringLiteral("O arquivo de áudio deste capítulo não pôde ser tocado.")
+                                              : QStringLiteral("O site %1 não enviou o áudio deste capítulo."));
+        else if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)
+            comecou();
+    });
+    connect(Player, &QMediaPlayer::positionChanged, this, [this](qint64 p) {
+        if (p > 0)
+            comecou();
+    });
 
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
@@ -321,6 +415,7 @@ void FrmAudio::ativacao()
     m_ativado = true;
     QPointer<FrmAudio> self(this);
     FormaPicCapitulos(m_capitulos);
+    fitOnScreen();
     show();
     QCoreApplication::processEvents();
     if (!self)
@@ -373,22 +468,60 @@ void FrmAudio::criaNavegador()
         if (WB->url() == QUrl(m_pagina))
             mostraNavegador(true);
     });
-    connect(WB, &QWebEngineView::loadFinished, this, [this](bool ok) {
-        if (WB->url().scheme() == QLatin1String("about"))
+    connect(page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
+        if (info.url().scheme() == QLatin1String("about") || info.url() != QUrl(m_pagina))
             return;
-        if (!ok) {
-            // Without the page, point the user to the help.
-            mostraNavegador(true);
+        // An error page of the site (404, 500…) is no audio page: it is never shown.
+        const bool httpError = info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain && info.errorCode() >= 400;
+        if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus || httpError)
+            m_erroDaPagina = true;
+    });
+    connect(WB, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        if (WB->url().scheme() == QLatin1String("about") || PicAviso->isVisibleTo(this))
+            return; // a blank page, or a load that ends after the window gave up on it
+        ok = ok && !m_erroDaPagina;
+        if (ok) {
+            comecou();
+        } else {
+            // Without the page, say why and point the user to the help.
+            falhou(QStringLiteral("O site %1 não enviou a página de áudio deste capítulo."));
             CmdAjuda->show();
-            CmdAjuda->raise();
         }
         Q_EMIT PaginaCarregada(ok);
     });
 }
 
+void FrmAudio::falhou(const QString &why)
+{
+    TimerEspera->stop();
+    QString site = Site::Base();
+    const QUrl playing = Player->source().scheme().startsWith(QLatin1String("http")) && WMP->isVisibleTo(this)
+                             ? Player->source()
+                             : QUrl(m_pagina.startsWith(u'/') ? QString() : m_pagina);
+    if (playing.isValid() && !playing.host().isEmpty())
+        site = playing.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+    Player->stop();
+    paraNavegador();
+    WMP->hide();
+    Picture3->hide();
+    LabelAviso->setText(QStringLiteral("Não foi possível ouvir %1 %2.\n").arg(m_livro).arg(m_capitulo)
+                        + (why.contains(QLatin1String("%1")) ? why.arg(site) : why));
+    CmdAjuda->hide();
+    PicAviso->show();
+    PicAviso->raise();
+    CmdTentar->setFocus();
+}
+
+void FrmAudio::comecou()
+{
+    TimerEspera->stop();
+}
+
 void FrmAudio::carregaPagina()
 {
     QPointer<FrmAudio> self(this);
+    m_erroDaPagina = false;
+    TimerEspera->start(Transferencia::Milissegundos(SegundosDeEspera));
     Player->stop();
     WMP->hide();
     Picture3->show();
@@ -403,6 +536,7 @@ void FrmAudio::carregaPagina()
 
 void FrmAudio::tocaNoPlayer(const QUrl &source)
 {
+    TimerEspera->start(Transferencia::Milissegundos(SegundosDeEspera));
     Picture3->hide();
     paraNavegador();
     WMP->show();
@@ -418,6 +552,8 @@ void FrmAudio::Toca(int k)
         return;
     QPointer<FrmAudio> self(this);
     CmdAjuda->hide();
+    PicAviso->hide();
+    TimerEspera->stop();
     m_capitulo = k;
     Label3->setText(m_livro + u' ' + QString::number(k));
     QLabel *label = Label1.at(k - 1);
@@ -445,10 +581,21 @@ void FrmAudio::Toca(int k)
             c.dl = DL1;
             c.tag = QStringLiteral("pst");
             c.usavel = [](const QString &a) { return Audio::InterpretaStreaming(a) != Audio::Streaming::Nenhuma; };
-            const QString answer = Transferencia::BuscaComAlternativas(c);
+            QString answer;
+            bool cancelled;
+            {
+                Aguarde wait(this);
+                c.cancelamento = wait.Sinal();
+                answer = Transferencia::BuscaComAlternativas(c);
+                cancelled = wait.Cancelado();
+            }
             if (!self)
                 return;
             m_consultando = false;
+            if (cancelled) {
+                falhou(QStringLiteral("A espera pelo site %1 foi cancelada."));
+                return;
+            }
             QString folder;
             switch (Audio::InterpretaStreaming(answer, &folder)) {
             case Audio::Streaming::NaoHabilitado:
@@ -545,5 +692,6 @@ void FrmAudio::closeEvent(QCloseEvent *event)
     Player->stop();
     paraNavegador();
     Timer1->stop();
+    TimerEspera->stop();
     event->accept();
 }

@@ -8,6 +8,7 @@
 class DL;
 class QAction;
 class QAudioOutput;
+class QRect;
 class QLabel;
 class QMediaPlayer;
 class QMenu;
@@ -37,6 +38,11 @@ public:
     int Capitulo() const { return m_capitulo; }
     QString EnderecoDaPagina() const { return m_pagina; }
     QString PastaStreaming() const { return m_pasta; }
+    // The notice shown when a chapter could not be played, empty while none shows.
+    QString Aviso() const;
+
+    // Tests: the screen area the window keeps inside (by default its screen's free area).
+    static void DefineAreaDaTela(const QRect &area);
 
     QLabel *Label3;
     QLabel *Label4;
@@ -57,6 +63,10 @@ public:
     QTimer *Timer1;
     QLabel *Label7;
     QLabel *Label8;
+    QWidget *PicAviso;          // in the player's place when a chapter cannot be played
+    QLabel *LabelAviso;
+    QPushButton *CmdTentar;     // "Tentar novamente"
+    QTimer *TimerEspera;        // how long a chapter may take to start
     QMenu *MenuOpcoes;
     QAction *menu_wmp[2];
     DL *DL1;
@@ -84,6 +94,9 @@ private:
     void criaNavegador();
     void tocaNoPlayer(const QUrl &source);
     void oferta();
+    void falhou(const QString &why);
+    void comecou();
+    void fitOnScreen();
 
     QString m_livro;
     int m_capitulo = 1;
@@ -92,4 +105,5 @@ private:
     QString m_pagina;
     QString m_pasta;
     bool m_consultando = false;
+    bool m_erroDaPagina = false;
 };

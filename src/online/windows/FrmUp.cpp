@@ -14,6 +14,7 @@
 #include "online/Atualizacao.h"
 #include "online/Site.h"
 #include "online/Transferencia.h"
+#include "shell/windows/Aguarde.h"
 #include "shell/windows/Figuras.h"
 #include "shell/windows/Mensagens.h"
 #include "shell/windows/Principal.h"
@@ -173,9 +174,13 @@ bool VerificaAtualizacao(bool ask, QWidget *parent)
 void DialogoDeAtualizacao(QWidget *parent)
 {
     QPointer<QWidget> owner(parent);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString result = Atualizacao::ConsultaAtualizacao(transferenciaDoFrame("DLuP"));
-    QApplication::restoreOverrideCursor();
+    QString result;
+    {
+        Aguarde wait(parent);
+        result = Atualizacao::ConsultaAtualizacao(transferenciaDoFrame("DLuP"), wait.Sinal());
+        if (wait.Cancelado())
+            return; // the user stopped waiting
+    }
     const QString separator = QStringLiteral("!*!");
     if (PegaCampo(result, separator, 1) != QLatin1String("Link")) {
         Mensagens::Informa(owner, result);

@@ -12,6 +12,7 @@
 
 #include "online/Transferencia.h"
 #include "online/windows/Navegador.h"
+#include "shell/windows/Aguarde.h"
 #include "shell/windows/Figuras.h"
 #include "shell/windows/Mensagens.h"
 #include "shell/windows/Principal.h"
@@ -82,9 +83,14 @@ bool FrmVideos::Carrega()
 {
     QPointer<FrmVideos> self(this);
     QString list, answer;
-    const bool ok = Videos::Obtem(DL1, &list, &answer);
-    if (!self)
-        return false;
+    bool ok, cancelled;
+    {
+        Aguarde wait(Principal::Instancia());
+        ok = Videos::Obtem(DL1, &list, &answer, wait.Sinal());
+        cancelled = wait.Cancelado();
+    }
+    if (!self || cancelled)
+        return false; // the user chose to stop waiting: nothing to say
     if (!ok) {
         Mensagens::Informa(Principal::Instancia(), Videos::MensagemDeFalha(answer));
         return false;

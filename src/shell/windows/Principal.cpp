@@ -25,6 +25,7 @@
 #include "shell/PPP.h"
 #include "shell/Skins.h"
 #include "shell/clsRegistryAccess.h"
+#include "shell/windows/Ajuda.h"
 #include "scripture/FrmBib.h"
 #include "shell/windows/Apresenta.h"
 #include "shell/windows/Mensagens.h"
@@ -337,8 +338,7 @@ void Principal::montaMenus()
     help->setObjectName(QStringLiteral("ajuda"));
     help->setShortcut(Qt::Key_F1);
     m_acoes.insert(help->objectName(), help);
-    connect(help, &QAction::triggered, this,
-            [] { AbreArquivoNoSistema(PastaPrograma::Arquivo(QStringLiteral("\\ajuda.html"))); });
+    connect(help, &QAction::triggered, this, [this] { Ajuda::Abre(this); });
     acao(ajuda, QStringLiteral("&Verificar atualizações"), QStringLiteral("atualizacao"));
     acao(ajuda, QStringLiteral("&Suporte"), QStringLiteral("suporte"));
     acao(ajuda, QStringLiteral("&Sobre"), QStringLiteral("sobre"));

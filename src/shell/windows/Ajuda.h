@@ -1,0 +1,23 @@
+// Sarvinel — the program's help: in the desktop's browser when there is one, else in a window
+// of the program, at the section asked for.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace Ajuda {
+
+// Opens "\ajuda.html" at \a section (an anchor such as "audio"; empty for the top).
+void Abre(QWidget *parent, const QString &section = QString());
+
+// The help window, when it is open.
+QWidget *Janela();
+
+// Tests: whether the desktop has a browser for the help (by default, xdg-open and a handler
+// for HTML files).
+void DefineHaNavegador(std::function<bool()> test);
+
+} // namespace Ajuda
