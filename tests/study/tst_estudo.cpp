@@ -1,6 +1,8 @@
 // Sarvinel tests — the study aids' data and look-ups: words, references and titles under the
 // pointer, the dictionary's files and order, and our data checked against our own text.
 #include <QFile>
+#include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -234,6 +236,58 @@ private Q_SLOTS:
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+    }
+
+    // Every person, place and people our text names in five verses or more has an entry. A
+    // name is a capitalised word (hyphens inside allowed) that never stands in lower case.
+    void todoNomeFrequenteTemVerbete()
+    {
+        if (!TestSupport::PreparaTextoCompleto())
+            QSKIP("the build has no Bible text");
+        // Capitalised words that are no names, each with its reason.
+        static const QHash<QString, QString> excluded{
+            {QStringLiteral("Todo-Poderoso"), QStringLiteral("a title of God")},
+            {QStringLiteral("Supremo"), QStringLiteral("a title of God (\"o Supremo\")")},
+            {QStringLiteral("Batista"), QStringLiteral("João's epithet; João Batista has his entry")},
+            {QStringLiteral("Saudai"), QStringLiteral("a verb that opens sentences (\"Saudai a…\")")},
+            {QStringLiteral("Amiúde"), QStringLiteral("an adverb that opens sentences")},
+            {QStringLiteral("Desperta-te"), QStringLiteral("a verb that opens sentences")},
+            {QStringLiteral("Lembro-me"), QStringLiteral("a verb that opens sentences")},
+            {QStringLiteral("Envia-me"), QStringLiteral("a verb that opens sentences")},
+        };
+        static const QRegularExpression word(QStringLiteral("\\p{L}+(?:-\\p{L}+)*"), QRegularExpression::UseUnicodePropertiesOption);
+        QHash<QString, int> verses;
+        QSet<QString> lower;
+        for (const QString name : {QStringLiteral("\\Velho.txt"), QStringLiteral("\\Novo.txt")}) {
+            QFile file(PastaPrograma::Arquivo(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QStringList lines = Cp1252::decode(file.readAll()).split(QStringLiteral("\r\n"));
+            for (const QString &line : lines) {
+                if (line.isEmpty() || !line.front().isDigit())
+                    continue; // chapter markers and blank lines
+                QSet<QString> here;
+                for (auto m = word.globalMatch(line); m.hasNext();) {
+                    const QString w = m.next().captured();
+                    if (w.front().isLower())
+                        lower.insert(w);
+                    else if (w.size() > 1 && w != w.toUpper())
+                        here.insert(w);
+                }
+                for (const QString &w : std::as_const(here))
+                    ++verses[w];
+            }
+        }
+        QSet<QString> entries;
+        for (const QString &w : Dicionario::Lista())
+            entries.insert(w);
+        QStringList missing;
+        for (auto it = verses.cbegin(); it != verses.cend(); ++it) {
+            const QString &w = it.key();
+            if (it.value() >= 5 && !lower.contains(w.toLower()) && !entries.contains(w) && !excluded.contains(w))
+                missing << QStringLiteral("%1 (%2)").arg(w).arg(it.value());
+        }
+        missing.sort();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
     }
 
     // Every reference of the measures table names a passage of our text.
