@@ -301,6 +301,20 @@ private Q_SLOTS:
             const double buttons = TestSupport::ContrasteDaRegiao(image, QRect(sub->width() - 3 * bar, 0, 3 * bar, bar));
             if (buttons < 3)
                 faults << QStringLiteral("%1 title buttons %2").arg(w->objectName()).arg(buttons, 0, 'f', 2);
+            // The same window behind another one: an inactive title bar keeps its buttons visible.
+            auto *other = new QWidget;
+            other->setMinimumSize(100, 100);
+            QMdiSubWindow *front = f.MdiArea()->addSubWindow(other);
+            front->setGeometry(sub->width() + 10, 0, 200, 200);
+            front->show();
+            f.MdiArea()->setActiveSubWindow(front);
+            QApplication::processEvents();
+            QVERIFY(f.MdiArea()->activeSubWindow() != sub);
+            const double inactive = TestSupport::ContrasteDaRegiao(sub->grab().toImage(), QRect(sub->width() - 3 * bar, 0, 3 * bar, bar));
+            if (inactive < 4.5)
+                faults << QStringLiteral("%1 inactive title buttons %2").arg(w->objectName()).arg(inactive, 0, 'f', 2);
+            front->close();
+            delete front;
             sub->close();
         }
         const double menuBar = TestSupport::ContrasteDaRegiao(f.menuBar()->grab().toImage(), f.menuBar()->rect());

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMediaPlayer>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -405,6 +406,25 @@ private Q_SLOTS:
                     if (ratio < 4.5)
                         faults << QStringLiteral("skin%1 %2 \"%3\" %4").arg(file).arg(w->objectName(), label->text().left(20)).arg(ratio, 0, 'f', 2);
                 }
+                // A message box the window opens wears the skin, not the window's own look.
+                std::unique_ptr<QMessageBox> box = Mensagens::Caixa(w, Audio::MensagemDeFalha());
+                box->show();
+                QApplication::processEvents();
+                const QImage boxImage = box->grab().toImage();
+                QList<QWidget *> parts;
+                for (QLabel *label : box->findChildren<QLabel *>())
+                    if (label->isVisibleTo(box.get()) && !label->text().isEmpty())
+                        parts << label;
+                for (QPushButton *button : box->findChildren<QPushButton *>())
+                    parts << button;
+                QVERIFY(!parts.isEmpty());
+                for (QWidget *part : std::as_const(parts)) {
+                    const QRect r(part->mapTo(box.get(), QPoint(0, 0)), part->size());
+                    const double ratio = TestSupport::ContrasteDaRegiao(boxImage, r);
+                    if (ratio < 4.5)
+                        faults << QStringLiteral("skin%1 box over %2: %3 %4").arg(file).arg(w->objectName(), part->metaObject()->className()).arg(ratio, 0, 'f', 2);
+                }
+                box->hide();
                 w->hide();
             }
         }

@@ -1,6 +1,7 @@
 // Sarvinel — the program's message boxes.
 #include "shell/windows/Mensagens.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -33,6 +34,17 @@ QMessageBox::Icon paraQt(Mensagens::Icone icon)
 
 namespace Mensagens {
 
+std::unique_ptr<QMessageBox> Caixa(QWidget *parent, const QString &text, const QString &title, Icone icon)
+{
+    const QString caption = title.isEmpty() ? Globais::TituloAplicacao : title;
+    auto box = std::make_unique<QMessageBox>(paraQt(icon), caption, text, QMessageBox::NoButton, parent);
+    box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    // A window with a look of its own (the audio windows keep theirs under every skin) would
+    // pass its colours on to the box: the box wears the program's skin whatever its owner.
+    box->setStyleSheet(qApp->styleSheet());
+    return box;
+}
+
 void Informa(QWidget *parent, const QString &text, const QString &title, Icone icon, bool alwaysOnTop)
 {
     const QString caption = title.isEmpty() ? Globais::TituloAplicacao : title;
@@ -40,11 +52,10 @@ void Informa(QWidget *parent, const QString &text, const QString &title, Icone i
         hook->mostradas << caption + u'|' + text;
         return;
     }
-    QMessageBox box(paraQt(icon), caption, text, QMessageBox::NoButton, parent);
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    std::unique_ptr<QMessageBox> box = Caixa(parent, text, title, icon);
     if (alwaysOnTop)
-        box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.exec();
+        box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    box->exec();
 }
 
 bool Pergunta(QWidget *parent, const QString &text, const QString &title)
@@ -55,6 +66,7 @@ bool Pergunta(QWidget *parent, const QString &text, const QString &title)
         return hook->resposta(text);
     }
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
+    box.setStyleSheet(qApp->styleSheet());
     QPushButton *sim = box.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
     box.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
     box.setDefaultButton(sim);

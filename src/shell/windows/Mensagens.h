@@ -7,6 +7,9 @@
 
 #include <functional>
 
+#include <memory>
+
+class QMessageBox;
 class QWidget;
 
 namespace Mensagens {
@@ -16,6 +19,9 @@ enum class Icone { Nenhum, Informacao, Aviso, Critico };
 // OK box; the title defaults to the application title.
 void Informa(QWidget *parent, const QString &text, const QString &title = QString(),
              Icone icon = Icone::Nenhum, bool alwaysOnTop = false);
+// The OK box Informa shows, built but not shown (tests read it).
+std::unique_ptr<QMessageBox> Caixa(QWidget *parent, const QString &text, const QString &title = QString(),
+                                   Icone icon = Icone::Nenhum);
 // Yes/No box; true for "Sim".
 bool Pergunta(QWidget *parent, const QString &text, const QString &title = QString());
 

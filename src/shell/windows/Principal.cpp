@@ -26,6 +26,7 @@
 #include "shell/Skins.h"
 #include "shell/clsRegistryAccess.h"
 #include "shell/windows/Ajuda.h"
+#include "shell/windows/EstiloDoPrograma.h"
 #include "scripture/FrmBib.h"
 #include "shell/windows/Apresenta.h"
 #include "shell/windows/Mensagens.h"
@@ -147,6 +148,7 @@ Principal *Principal::Instancia()
 Principal::Principal(QWidget *parent) : QMainWindow(parent), m_mdi(new QMdiArea(this))
 {
     instancia() = this;
+    EstiloDoPrograma::Instala();
     setObjectName(QStringLiteral("Principal"));
     setWindowTitle(QStringLiteral("Radudo Sagrada"));
     m_mdi->setObjectName(QStringLiteral("MdiArea"));
