@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QHash>
 
 #include "common/Cp1252.h"
@@ -129,6 +130,33 @@ Streaming InterpretaStreaming(const QString &answer, QString *folder)
     return Streaming::Pasta;
 }
 
+QString ConsultaTamanho()
+{
+    return Site::Endereco(QStringLiteral("/audio/audio.php?vs=") + Globais::VersaoPrograma + QStringLiteral("&Acao=tamanho"));
+}
+
+qint64 InterpretaTamanho(const QString &answer)
+{
+    if (PegaCampo(answer, QStringLiteral("::"), 1) != QLatin1String("Tamanho"))
+        return -1;
+    bool ok = false;
+    const qint64 bytes = PegaCampo(answer, QStringLiteral("::"), 2).trimmed().toLongLong(&ok);
+    return ok && bytes > 0 ? bytes : -1;
+}
+
+QString TextoDoProgresso(int done, int total)
+{
+    const QLocale pt(QLocale::Portuguese, QLocale::Brazil);
+    return pt.toString(done) + QStringLiteral(" de ") + pt.toString(total) + QStringLiteral(" capítulos");
+}
+
+QString TextoDoTamanho(qint64 bytes)
+{
+    const QLocale pt(QLocale::Portuguese, QLocale::Brazil);
+    return QStringLiteral("Tamanho total: ") + pt.formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat)
+           + QStringLiteral(" (") + pt.toString(BookTable::TotalDeCapitulos()) + QStringLiteral(" capítulos)");
+}
+
 PastaNova InterpretaPastaNova(const QString &answer, QString *folder)
 {
     if (answer.startsWith(QLatin1String("msg:")))
@@ -207,6 +235,14 @@ BaixadorDeAudio::Resultado BaixadorDeAudio::Executa()
     QPointer<BaixadorDeAudio> self(this);
     m_cancelado = false;
     const QString local = Audio::PastaLocal();
+    const int total = BookTable::TotalDeCapitulos();
+    int present = 0;
+    for (int ordinal = 1; ordinal <= BookTable::NumLivros; ++ordinal) {
+        const ::Livro *book = BookTable::PorOrdinal(ordinal);
+        for (int chapter = 1; chapter <= book->capitulos; ++chapter)
+            present += QFile::exists(local + Audio::NomeDoArquivo(Audio::CaminhoAudio(book->nome, chapter) + QStringLiteral(".mp3")));
+    }
+    Q_EMIT Progresso(present, total);
     for (int ordinal = 1; ordinal <= BookTable::NumLivros; ++ordinal) {
         const ::Livro *book = BookTable::PorOrdinal(ordinal);
         for (int chapter = 1; chapter <= book->capitulos; ++chapter) {
@@ -238,6 +274,7 @@ BaixadorDeAudio::Resultado BaixadorDeAudio::Executa()
                 return Resultado::Interrompido;
             if (status == DL::Concluido) {
                 ++m_baixados;
+                Q_EMIT Progresso(++present, total);
                 continue;
             }
             // Only what the user stopped after some progress ends without a word; a file that

@@ -35,6 +35,15 @@ Streaming InterpretaStreaming(const QString &answer, QString *folder = nullptr);
 enum class PastaNova { Pasta, Mensagem, Nenhuma };
 PastaNova InterpretaPastaNova(const QString &answer, QString *folder = nullptr);
 
+// What the whole download weighs, when the site says: "/audio/audio.php?vs=…&Acao=tamanho",
+// answered "Tamanho::" + bytes. -1 when the answer is no such line.
+QString ConsultaTamanho();
+qint64 InterpretaTamanho(const QString &answer);
+// "312 de 1.189 capítulos"
+QString TextoDoProgresso(int done, int total);
+// "Tamanho total: 45,3 MB (1.189 capítulos)"
+QString TextoDoTamanho(qint64 bytes);
+
 // The last stream folder the site gave, kept scrambled in the user's "Dados/config.dat"; the
 // site's own "/audio/mp3/" when none was kept.
 QString PastaStreamingGuardada();
@@ -75,6 +84,8 @@ public:
 Q_SIGNALS:
     void Inicio(const QString &livro, int capitulo);
     void Percentual(int percent);
+    // The chapters present so far of all the Bible's: at the start, and after each file.
+    void Progresso(int presentes, int total);
 
 private:
     QString m_pasta;

@@ -170,6 +170,14 @@ QStringList NomesNovo()
     return out;
 }
 
+int TotalDeCapitulos()
+{
+    int total = 0;
+    for (int ordinal = 1; ordinal <= NumLivros; ++ordinal)
+        total += PorOrdinal(ordinal)->capitulos;
+    return total;
+}
+
 QStringList Abreviaturas()
 {
     QStringList out;

@@ -26,6 +26,8 @@ inline const QString Separador = QString(34, u'_');
 
 // Row of ordinal 1..66; nullptr outside.
 const Livro *PorOrdinal(int ordinal);
+// The chapters of the whole Bible (1,189).
+int TotalDeCapitulos();
 
 // Chapters of the book at a list position: 40 or more is first reduced by one and then read
 // as an ordinal, so the separator answers 4 (Malaquias); beyond 67 answers 0.

@@ -1,7 +1,9 @@
 // Sarvinel tests — the online windows, offscreen, against the program's local site.
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -36,6 +38,7 @@
 #include "online/windows/FrmSobre.h"
 #include "shell/Skins.h"
 #include "shell/clsRegistryAccess.h"
+#include "shell/windows/Aguarde.h"
 #include "shell/windows/ButtonTv.h"
 #include "shell/windows/Mensagens.h"
 #include "shell/windows/Principal.h"
@@ -227,6 +230,88 @@ private Q_SLOTS:
         QCOMPARE(w->PastaStreaming(), QString());
     }
 
+    // Whatever the site does, the window says within its limit why the chapter did not play,
+    // names the site and offers to try again; an error page is never shown as the chapter.
+    void audioComFalhas_data()
+    {
+        QTest::addColumn<bool>("direto");
+        QTest::addColumn<QString>("falha");
+        for (const bool direct : {false, true})
+            for (const char *fault : {"recusa", "silêncio", "lixo", "404"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(direct ? QStringLiteral("player") : QStringLiteral("página"),
+                                                                     QString::fromUtf8(fault))))
+                    << direct << QString::fromUtf8(fault);
+    }
+    void audioComFalhas()
+    {
+        QFETCH(bool, direto);
+        QFETCH(QString, falha);
+        FrmAudio::DefineEspera(3000);
+        auto restore = qScopeGuard([] { FrmAudio::DefineEspera(0); });
+        Audio::DefineStreamingDireto(direto);
+        const QString prefix = direto ? QStringLiteral("/audio/mp3/") : QStringLiteral("/audio/audio.php");
+        if (falha == QLatin1String("recusa"))
+            m_site.Recusa(true);
+        else
+            m_site.DefineFalha(prefix, falha == QStringLiteral("silêncio") ? SiteLocal::Falha::Silencio
+                                       : falha == QLatin1String("lixo")   ? SiteLocal::Falha::Lixo
+                                                                          : SiteLocal::Falha::NaoEncontrado);
+        QElapsedTimer clock;
+        clock.start();
+        FrmAudio::Ouvir(QStringLiteral("Judas"), 1, 1);
+        FrmAudio *w = FrmAudio::Existente();
+        QTRY_VERIFY_WITH_TIMEOUT(!w->Aviso().isEmpty(), 30000);
+        // The wait's limit, after the stream folder's chain when the site refuses (2.1 s here).
+        QVERIFY2(clock.elapsed() < 3000 + 2100 + 2500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(w->Aviso().startsWith(QStringLiteral("Não foi possível ouvir Judas 1.")), qPrintable(w->Aviso()));
+        QVERIFY2(w->Aviso().contains(m_site.Base()), qPrintable(w->Aviso()));
+        QVERIFY(w->CmdTentar->isVisible());
+        QVERIFY(!w->Picture3->isVisible() && !w->WMP->isVisible());
+        QCOMPARE(w->Player->playbackState(), QMediaPlayer::StoppedState);
+
+        // The site mended, "Tentar novamente" plays the chapter.
+        m_site.Recusa(false);
+        m_site.LimpaFalhas();
+        QSignalSpy loaded(w, &FrmAudio::PaginaCarregada);
+        clica(w->CmdTentar);
+        if (direto)
+            QTRY_VERIFY_WITH_TIMEOUT(tocando(w), 15000);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() && loaded.last().first().toBool(), 30000);
+        QVERIFY(w->Aviso().isEmpty());
+    }
+
+    // The window opens wholly on the screen, whatever reader asked for it.
+    void audioNaTela_data()
+    {
+        QTest::addColumn<QSize>("tela");
+        QTest::addColumn<QPoint>("leitor"); // the reader's centre
+        QTest::newRow("1024x768, leitor à direita") << QSize(1024, 768) << QPoint(1000, 700);
+        QTest::newRow("1366x768, leitor à direita") << QSize(1366, 768) << QPoint(1300, 400);
+        QTest::newRow("1366x768, leitor no alto") << QSize(1366, 768) << QPoint(40, 10);
+    }
+    void audioNaTela()
+    {
+        QFETCH(QSize, tela);
+        QFETCH(QPoint, leitor);
+        const QRect area(QPoint(0, 0), tela - QSize(0, 40)); // a panel at the bottom
+        FrmAudio::DefineAreaDaTela(area);
+        auto restore = qScopeGuard([] { FrmAudio::DefineAreaDaTela(QRect()); });
+        QWidget reader;
+        reader.setGeometry(QRect(QPoint(0, 0), QSize(600, 400)).translated(leitor - QPoint(300, 200)));
+        QDir().mkpath(Audio::PastaLocal());
+        QVERIFY(QFile::copy(m_site.Raiz() + QStringLiteral("/audio/psa_117.mp3"), Audio::ArquivoLocal(QStringLiteral("Salmos"), 117)));
+        FrmAudio::Ouvir(QStringLiteral("Salmos"), 117, 150, &reader);
+        FrmAudio *w = FrmAudio::Existente();
+        QTRY_VERIFY_WITH_TIMEOUT(w->Label1.size() == 150, 5000);
+        QApplication::processEvents();
+        const QRect frame = w->frameGeometry();
+        QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+        // A tool window of the frame, never above the program's own questions.
+        QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
+        QCOMPARE(w->parentWidget(), m_frame);
+    }
+
     void videos()
     {
         Videos::ListaGuardada().clear();
@@ -236,6 +321,11 @@ private Q_SLOTS:
         QVERIFY2(m_gancho.mostradas.first().contains(QStringLiteral("Não foi possível acessar a lista de Vídeos")),
                  qPrintable(m_gancho.mostradas.first()));
         QVERIFY(m_gancho.mostradas.first().contains(QLatin1String("O retorno obtido foi:")));
+        // What the site sent is quoted short and printable, never as a screen-high box of bytes.
+        const QString quoted = m_gancho.mostradas.first().section(QStringLiteral("O retorno obtido foi: \r\n"), 1);
+        QVERIFY2(!quoted.isEmpty() && quoted.size() <= 300, qPrintable(QString::number(quoted.size())));
+        for (const QChar c : quoted)
+            QVERIFY2(c.isPrint() && c != u'\r' && c != u'\n', qPrintable(QString::number(c.unicode(), 16)));
 
         m_site.LimpaFalhas();
         m_gancho.mostradas.clear();
@@ -256,6 +346,54 @@ private Q_SLOTS:
         QVERIFY(m_gancho.mostradas.last().contains(QStringLiteral("Os vídeos pertencem aos seus autores")));
         Principal::FechaJanela(w);
         Principal::FechaJanela(second);
+    }
+
+    // A silent site: the wait pointer at once, "Aguarde…" with "Cancelar" after a moment, and
+    // cancelling ends the wait at once without a message.
+    void esperaCancelavel_data()
+    {
+        QTest::addColumn<QString>("onde");
+        QTest::newRow("vídeos") << "/lista.php";
+        QTest::newRow("verificar atualizações") << "/update.php";
+    }
+    void esperaCancelavel()
+    {
+        QFETCH(QString, onde);
+        Videos::ListaGuardada().clear();
+        Transferencia::DefineEscalaDeTempo(1); // the real limits: 5 s, then 8 s, then 8 s
+        Aguarde::DefineAtraso(200);
+        auto restore = qScopeGuard([] { Aguarde::DefineAtraso(1000); });
+        m_site.DefineFalha(onde, SiteLocal::Falha::Silencio);
+        QElapsedTimer clock;
+        bool waitCursor = false;
+        qint64 clicked = -1;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor)
+                waitCursor = true;
+            QDialog *box = Aguarde::Caixa();
+            if (box && box->isVisible() && clicked < 0) {
+                auto *cancel = box->findChild<QPushButton *>(QStringLiteral("Cancelar"));
+                QVERIFY(cancel && cancel->isVisible());
+                QVERIFY(box->findChild<QLabel *>(QStringLiteral("Texto"))->text().startsWith(QStringLiteral("Aguarde")));
+                clicked = clock.elapsed();
+                clica(cancel);
+            }
+        });
+        watch.start(20);
+        clock.start();
+        if (onde == QLatin1String("/lista.php"))
+            QVERIFY(!FrmVideos::Abre(m_frame));
+        else
+            AtualizacaoUi::DialogoDeAtualizacao(m_frame);
+        const qint64 ended = clock.elapsed();
+        watch.stop();
+        QVERIFY(waitCursor);
+        QVERIFY2(clicked >= 150 && clicked < 2000, qPrintable(QString::number(clicked)));
+        QVERIFY2(ended - clicked < 500, qPrintable(QStringLiteral("%1 after the click").arg(ended - clicked)));
+        QVERIFY(m_gancho.mostradas.isEmpty());
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(!Aguarde::Caixa());
     }
 
     // The silent check acts only on a mandatory update: no question, the installer checked
@@ -341,8 +479,21 @@ private Q_SLOTS:
         w->setAttribute(Qt::WA_DeleteOnClose);
         QPointer<FrmBaixarAudio> guard(w);
         w->show();
+        // Before "Baixar": what the whole download weighs, as the site says.
+        QTRY_VERIFY_WITH_TIMEOUT(w->LabelTotal->isVisible(), 5000);
+        QVERIFY2(w->LabelTotal->text().startsWith(QStringLiteral("Tamanho total: ")), qPrintable(w->LabelTotal->text()));
+        QVERIFY2(w->LabelTotal->text().endsWith(QStringLiteral(" MB (1.189 capítulos)")), qPrintable(w->LabelTotal->text()));
+        // While it runs: the chapters present of the whole Bible, and a bar for the whole.
+        QStringList counts;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (guard && w->LabelTotal->isVisible() && (counts.isEmpty() || counts.last() != w->LabelTotal->text()))
+                counts << w->LabelTotal->text();
+        });
+        watch.start(5);
         clica(w->ButtonTv1);
         QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 20000);
+        QVERIFY2(counts.contains(QStringLiteral("1.188 de 1.189 capítulos")), qPrintable(counts.join(QStringLiteral(" | "))));
         QCOMPARE(m_gancho.mostradas.size(), 1);
         QVERIFY(m_gancho.mostradas.first().contains(QLatin1String("Todos os arquivos de audio foram baixados com sucesso")));
         QVERIFY(Audio::DownloadCompleto());
@@ -377,7 +528,7 @@ private Q_SLOTS:
         clica(w->ButtonTv1);
         QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 30000);
         QVERIFY(strip);
-        QCOMPARE(stripText, QStringLiteral("Baixando Apocalipse  Cap. 21"));
+        QCOMPARE(stripText, QStringLiteral("Baixando Apocalipse  Cap. 21 — 1.187 de 1.189 capítulos"));
         QVERIFY(!m_frame->Picture2->isVisibleTo(m_frame));
         QVERIFY(!Audio::Baixado(QStringLiteral("Apocalipse"), 21));
     }

@@ -364,7 +364,10 @@ private Q_SLOTS:
     {
         Videos::ListaGuardada().clear();
         QString list;
+        // The site's banner before "[Lista]" is cut on the first path: one request.
         QVERIFY(Videos::Obtem(nullptr, &list));
+        QVERIFY2(m_site.Pedidos().size() == 1, qPrintable(m_site.Pedidos().join(QStringLiteral(" | "))));
+        QVERIFY(list.startsWith(QStringLiteral("[Lista]")));
         const QList<Videos::Entrada> entries = Videos::Interpreta(list);
         QCOMPARE(entries.size(), 12);
         for (const Videos::Entrada &e : entries) {

@@ -258,7 +258,7 @@ private Q_SLOTS:
         static const QRegularExpression word(QStringLiteral("\\p{L}+(?:-\\p{L}+)*"), QRegularExpression::UseUnicodePropertiesOption);
         QHash<QString, int> verses;
         QSet<QString> lower;
-        for (const QString name : {QStringLiteral("\\Velho.txt"), QStringLiteral("\\Novo.txt")}) {
+        for (const QString &name : {QStringLiteral("\\Velho.txt"), QStringLiteral("\\Novo.txt")}) {
             QFile file(PastaPrograma::Arquivo(name));
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QStringList lines = Cp1252::decode(file.readAll()).split(QStringLiteral("\r\n"));

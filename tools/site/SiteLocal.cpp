@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -501,6 +502,9 @@ Resposta SiteLocal::Privado::rota(const QString &caminho, const QUrlQuery &consu
     return NaoEncontrada();
 }
 
+// The chapters of the Bible, one recording each.
+constexpr int TotalDeCapitulos = 1189;
+
 Resposta SiteLocal::Privado::audioPhp(const QUrlQuery &consulta) const
 {
     const QString acao = Valor(consulta, QStringLiteral("Acao")).toLower();
@@ -511,6 +515,19 @@ Resposta SiteLocal::Privado::audioPhp(const QUrlQuery &consulta) const
         case Streaming::NaoHabilitado: return Texto(QStringLiteral("Não Habilitado"));
         case Streaming::Lixo: return PaginaQualquer();
         }
+    }
+    if (acao == QLatin1String("tamanho")) {
+        // What all 1,189 chapters weigh as this site serves them: its recordings, and the
+        // spoken notice for every other chapter.
+        const QDir audio(q->Raiz() + QStringLiteral("/audio"));
+        qint64 total = 0;
+        int recordings = 0;
+        for (const QFileInfo &f : audio.entryInfoList({QStringLiteral("*_*.mp3")}, QDir::Files)) {
+            total += f.size();
+            ++recordings;
+        }
+        total += (TotalDeCapitulos - recordings) * QFileInfo(audio.filePath(QStringLiteral("aviso.mp3"))).size();
+        return Texto(QStringLiteral("Tamanho::%1").arg(total));
     }
     if (acao == QLatin1String("pastanew")) {
         switch (arquivo) {

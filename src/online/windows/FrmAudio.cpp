@@ -52,7 +52,7 @@ constexpr int EsquerdaGrade = 14;
 constexpr int TopoGrade = AlturaDoPlayer + 66;
 
 // How long a chapter may take to begin playing, or its page to load, before the window says so.
-constexpr double SegundosDeEspera = 15;
+int g_espera = 15000;
 
 QRect &areaDeTeste()
 {
@@ -144,6 +144,11 @@ void FrmAudio::Ouvir(const QString &livro, int capitulo, int capitulos, QWidget 
     QTimer::singleShot(0, w, &FrmAudio::ativacao);
 }
 
+void FrmAudio::DefineEspera(int ms)
+{
+    g_espera = ms > 0 ? ms : 15000;
+}
+
 void FrmAudio::DefineAreaDaTela(const QRect &area)
 {
     areaDeTeste() = area;
@@ -220,20 +225,6 @@ FrmAudio::FrmAudio(QWidget *parent)
         else
             Player->play();
     });
-    connect(Player, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState state) {
-        const bool playing = state == QMediaPlayer::PlayingState;
-        BotaoTocar->setIcon(playing ? Figuras::Icone(QStringLiteral("media-playback-pause"), QStringLiteral("II"))
-                                    : Figuras::Icone(QStringLiteral("media-playback-start"), QStringLiteral("▶")));
-    });
-    connect(Player, &QMediaPlayer::durationChanged, this, [this](qint64 d) {
-        Posicao->setRange(0, int(d / 1000));
-        Tempo->setText(relogio(Player->position()) + QStringLiteral(" / ") + relogio(d));
-    });
-    connect(Player, &QMediaPlayer::positionChanged, this, [this](qint64 p) {
-        if (!Posicao->isSliderDown())
-            Posicao->setValue(int(p / 1000));
-        Tempo->setText(relogio(p) + QStringLiteral(" / ") + relogio(Player->duration()));
-    });
     connect(Posicao, &QSlider::sliderMoved, this, [this](int s) { Player->setPosition(qint64(s) * 1000); });
     connect(Volume, &QSlider::valueChanged, this, [this](int v) { Saida->setVolume(float(v) / 100.0f); });
 
@@ -279,27 +270,7 @@ FrmAudio::FrmAudio(QWidget *parent)
     connect(TimerEspera, &QTimer::timeout, this, [this] {
         falhou(QStringLiteral("O site %1 não respondeu. Verifique se está conectado à internet."));
     });
-    connect(Player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
-        if (error == QMediaPlayer::NoError)
-            return;
-        if (m_pagina.startsWith(u'/'))
-            falhou(QStringLiteral("O arquivo de áudio deste capítulo não pôde ser tocado."));
-        else if (error == QMediaPlayer::ResourceError || error == QMediaPlayer::NetworkError)
-            falhou(QStringLiteral("O site %1 não respondeu ou não enviou o áudio deste capítulo."));
-        else
-            falhou(QStringLiteral("O site %1 não enviou o áudio deste capítulo."));
-    });
-    connect(Player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::InvalidMedia)
-            falhou(m_pagina.startsWith(u'/') ? QStringLiteral("O arquivo de áudio deste capítulo não pôde ser tocado.")
-                                              : QStringLiteral("O site %1 não enviou o áudio deste capítulo."));
-        else if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)
-            comecou();
-    });
-    connect(Player, &QMediaPlayer::positionChanged, this, [this](qint64 p) {
-        if (p > 0)
-            comecou();
-    });
+    ligaPlayer();
 
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
@@ -350,6 +321,46 @@ FrmAudio::FrmAudio(QWidget *parent)
     menu_wmp[1]->setChecked(!direct);
     Label8->setVisible(direct);
     m_pasta.clear();
+}
+
+// The player's news: its controls, and whether the chapter began or failed.
+void FrmAudio::ligaPlayer()
+{
+    connect(Player, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState state) {
+        const bool playing = state == QMediaPlayer::PlayingState;
+        BotaoTocar->setIcon(playing ? Figuras::Icone(QStringLiteral("media-playback-pause"), QStringLiteral("II"))
+                                    : Figuras::Icone(QStringLiteral("media-playback-start"), QStringLiteral("▶")));
+    });
+    connect(Player, &QMediaPlayer::durationChanged, this, [this](qint64 d) {
+        Posicao->setRange(0, int(d / 1000));
+        Tempo->setText(relogio(Player->position()) + QStringLiteral(" / ") + relogio(d));
+    });
+    connect(Player, &QMediaPlayer::positionChanged, this, [this](qint64 p) {
+        if (!Posicao->isSliderDown())
+            Posicao->setValue(int(p / 1000));
+        Tempo->setText(relogio(p) + QStringLiteral(" / ") + relogio(Player->duration()));
+    });
+    connect(Player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
+        if (error == QMediaPlayer::NoError)
+            return;
+        if (m_pagina.startsWith(u'/'))
+            falhou(QStringLiteral("O arquivo de áudio deste capítulo não pôde ser tocado."));
+        else if (error == QMediaPlayer::ResourceError || error == QMediaPlayer::NetworkError)
+            falhou(QStringLiteral("O site %1 não respondeu ou não enviou o áudio deste capítulo."));
+        else
+            falhou(QStringLiteral("O site %1 não enviou o áudio deste capítulo."));
+    });
+    connect(Player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::InvalidMedia)
+            falhou(m_pagina.startsWith(u'/') ? QStringLiteral("O arquivo de áudio deste capítulo não pôde ser tocado.")
+                                              : QStringLiteral("O site %1 não enviou o áudio deste capítulo."));
+        else if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)
+            comecou();
+    });
+    connect(Player, &QMediaPlayer::positionChanged, this, [this](qint64 p) {
+        if (p > 0)
+            comecou();
+    });
 }
 
 void FrmAudio::FormaPicCapitulos(int n)
@@ -468,31 +479,44 @@ void FrmAudio::criaNavegador()
         if (WB->url() == QUrl(m_pagina))
             mostraNavegador(true);
     });
+    // Each load of the chapter's page ends here, by the address it was for: the blank page
+    // loaded between chapters finishes late and must not pass for the chapter's.
     connect(page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
-        if (info.url().scheme() == QLatin1String("about") || info.url() != QUrl(m_pagina))
+        if (info.url() != QUrl(m_pagina) || PicAviso->isVisibleTo(this))
             return;
         // An error page of the site (404, 500…) is no audio page: it is never shown.
         const bool httpError = info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain && info.errorCode() >= 400;
-        if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus || httpError)
-            m_erroDaPagina = true;
-    });
-    connect(WB, &QWebEngineView::loadFinished, this, [this](bool ok) {
-        if (WB->url().scheme() == QLatin1String("about") || PicAviso->isVisibleTo(this))
-            return; // a blank page, or a load that ends after the window gave up on it
-        ok = ok && !m_erroDaPagina;
-        if (ok) {
-            comecou();
-        } else {
+        if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus
+            || (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus && httpError)) {
             // Without the page, say why and point the user to the help.
             falhou(QStringLiteral("O site %1 não enviou a página de áudio deste capítulo."));
             CmdAjuda->show();
+            Q_EMIT PaginaCarregada(false);
+            return;
         }
-        Q_EMIT PaginaCarregada(ok);
+        if (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus)
+            return;
+        // A page that holds no player is no audio page (a server's banner, bytes of garbage).
+        QPointer<FrmAudio> self(this);
+        const QString address = m_pagina;
+        WB->page()->runJavaScript(QStringLiteral("!!document.querySelector('audio, video, embed, object')"),
+                                  [self, address](const QVariant &player) {
+                                      if (!self || self->PicAviso->isVisibleTo(self) || self->m_pagina != address)
+                                          return;
+                                      if (player.toBool()) {
+                                          self->comecou();
+                                      } else {
+                                          self->falhou(QStringLiteral("O site %1 não enviou a página de áudio deste capítulo."));
+                                          self->CmdAjuda->show();
+                                      }
+                                      Q_EMIT self->PaginaCarregada(player.toBool());
+                                  });
     });
 }
 
 void FrmAudio::falhou(const QString &why)
 {
+    m_falhou = true;
     TimerEspera->stop();
     QString site = Site::Base();
     const QUrl playing = Player->source().scheme().startsWith(QLatin1String("http")) && WMP->isVisibleTo(this)
@@ -520,8 +544,7 @@ void FrmAudio::comecou()
 void FrmAudio::carregaPagina()
 {
     QPointer<FrmAudio> self(this);
-    m_erroDaPagina = false;
-    TimerEspera->start(Transferencia::Milissegundos(SegundosDeEspera));
+    TimerEspera->start(g_espera);
     Player->stop();
     WMP->hide();
     Picture3->show();
@@ -536,7 +559,18 @@ void FrmAudio::carregaPagina()
 
 void FrmAudio::tocaNoPlayer(const QUrl &source)
 {
-    TimerEspera->start(Transferencia::Milissegundos(SegundosDeEspera));
+    // Trying again after a failure: a new player, so that nothing the failed one still has to
+    // say is taken for the new attempt's news.
+    if (m_falhou) {
+        Player->disconnect(this);
+        Player->stop();
+        Player->deleteLater();
+        Player = new QMediaPlayer(this);
+        Player->setAudioOutput(Saida);
+        ligaPlayer();
+    }
+    m_falhou = false;
+    TimerEspera->start(g_espera);
     Picture3->hide();
     paraNavegador();
     WMP->show();

@@ -43,6 +43,8 @@ public:
 
     // Tests: the screen area the window keeps inside (by default its screen's free area).
     static void DefineAreaDaTela(const QRect &area);
+    // Tests: how long a chapter may take to start before the window says so (15 s; 0 restores).
+    static void DefineEspera(int ms);
 
     QLabel *Label3;
     QLabel *Label4;
@@ -97,6 +99,7 @@ private:
     void falhou(const QString &why);
     void comecou();
     void fitOnScreen();
+    void ligaPlayer();
 
     QString m_livro;
     int m_capitulo = 1;
@@ -105,5 +108,5 @@ private:
     QString m_pagina;
     QString m_pasta;
     bool m_consultando = false;
-    bool m_erroDaPagina = false;
+    bool m_falhou = false;
 };

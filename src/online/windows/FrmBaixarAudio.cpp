@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPainter>
 #include <QTimer>
 
@@ -61,8 +63,19 @@ FrmBaixarAudio::FrmBaixarAudio(QWidget *parent)
     ProgressBar1->hide();
     Label3 = new QLabel(QStringLiteral("Obs: Você pode interromper o download e recomeçar depois de onde parou"), this);
     Label3->setWordWrap(true);
-    Label3->setGeometry(20, 152, 450, 34);
+    Label3->setGeometry(20, 174, 450, 20);
     Label3->hide();
+    LabelTotal = new QLabel(this);
+    LabelTotal->setObjectName(QStringLiteral("LabelTotal"));
+    LabelTotal->setGeometry(20, 152, 200, 18);
+    LabelTotal->hide();
+    ProgressBarTotal = new XP_ProgressBar(this);
+    ProgressBarTotal->setObjectName(QStringLiteral("ProgressBarTotal"));
+    ProgressBarTotal->setGeometry(224, 155, 20 + 5790 / 15 - 224, 240 / 15 - 4);
+    ProgressBarTotal->SetColor(QColor(0x1E, 0x6B, 0xC8));
+    ProgressBarTotal->SetBrushStyle(0);
+    ProgressBarTotal->hide();
+    perguntaTamanho();
     ButtonTv1 = new ButtonTv(this);
     ButtonTv1->setObjectName(QStringLiteral("ButtonTv1"));
     ButtonTv1->SetCaption(QStringLiteral("Baixar"));
@@ -80,7 +93,7 @@ FrmBaixarAudio::FrmBaixarAudio(QWidget *parent)
     Timer1->setInterval(10);
     connect(Timer1, &QTimer::timeout, this, [this] {
         if (Principal *p = frame())
-            p->ProgressBar2->SetValue(ProgressBar1->Percent());
+            p->ProgressBar2->SetValue(ProgressBarTotal->Percent());
     });
 }
 
@@ -134,6 +147,9 @@ void FrmBaixarAudio::baixar()
     Label1->setText(QStringLiteral("Baixando os arquivos de audio"));
     ProgressBar1->show();
     Label2->show();
+    LabelTotal->setText(QString());
+    LabelTotal->show();
+    ProgressBarTotal->show();
     ButtonTv1->SetCaption(QStringLiteral("Interromper"));
     Label3->show();
     ButtonTv5->SetCaption(QStringLiteral("Continuar minimizado"));
@@ -177,13 +193,19 @@ void FrmBaixarAudio::inicia()
 
     m_baixador = new BaixadorDeAudio(folder, this);
     connect(m_baixador, &BaixadorDeAudio::Percentual, ProgressBar1, &XP_ProgressBar::SetValue);
+    connect(m_baixador, &BaixadorDeAudio::Progresso, this, [this](int present, int total) {
+        LabelTotal->setText(Audio::TextoDoProgresso(present, total));
+        ProgressBarTotal->SetValue(total > 0 ? int(qint64(present) * 100 / total) : 0);
+        if (Principal *p = frame())
+            p->Label2->setToolTip(LabelTotal->text());
+    });
     connect(m_baixador, &BaixadorDeAudio::Inicio, this, [this](const QString &book, int chapter) {
         const QString text = book + QStringLiteral("  Cap. ") + QString::number(chapter);
         Label2->setText(text);
         ProgressBar1->SetValue(0);
         QCoreApplication::processEvents();
         if (Principal *p = frame())
-            p->Label2->setText(QStringLiteral("Baixando ") + text);
+            p->Label2->setText(QStringLiteral("Baixando ") + text + QStringLiteral(" — ") + LabelTotal->text());
     });
     Timer1->start();
     const BaixadorDeAudio::Resultado result = m_baixador->Executa();
@@ -205,6 +227,30 @@ void FrmBaixarAudio::inicia()
         close();
 }
 
+void FrmBaixarAudio::perguntaTamanho()
+{
+    // Asked in the background: the window never waits for it, and a site that does not say
+    // leaves the size unsaid.
+    QNetworkRequest request{QUrl(Audio::ConsultaTamanho())};
+    request.setTransferTimeout(3000);
+    QNetworkReply *reply = Transferencia::Rede()->get(request);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        reply->deleteLater();
+        const qint64 bytes = reply->error() == QNetworkReply::NoError ? Audio::InterpretaTamanho(
+                                 Transferencia::TextoDaResposta(reply->read(4096)))
+                                                                       : -1;
+        if (bytes > 0 && !m_baixando) {
+            LabelTotal->setText(Audio::TextoDoTamanho(bytes));
+            LabelTotal->adjustSize();
+            LabelTotal->show();
+        }
+    });
+    connect(this, &QObject::destroyed, reply, [reply] {
+        reply->abort();
+        reply->deleteLater();
+    });
+}
+
 void FrmBaixarAudio::escondeFaixa()
 {
     if (Principal *p = frame())
@@ -222,7 +268,7 @@ void FrmBaixarAudio::botaoCancelar()
     }
     // "Continuar minimizado": the frame's strip shows the progress and the window steps aside.
     if (Principal *p = frame()) {
-        p->Label2->setText(QStringLiteral("Baixando ") + Label2->text());
+        p->Label2->setText(QStringLiteral("Baixando ") + Label2->text() + QStringLiteral(" — ") + LabelTotal->text());
         p->Picture2->show();
     }
     if (FrmAudio *audio = FrmAudio::Existente())

@@ -24,6 +24,8 @@ public:
     QLabel *Label2;
     XP_ProgressBar *ProgressBar1;
     QLabel *Label3;
+    QLabel *LabelTotal;              // "312 de 1.189 capítulos", or the whole size before "Baixar"
+    XP_ProgressBar *ProgressBarTotal; // the whole Bible's
     ButtonTv *ButtonTv1;
     ButtonTv *ButtonTv5;
     DL *DL2;
@@ -43,6 +45,7 @@ private:
     void inicia();
     void botaoCancelar();
     void escondeFaixa();
+    void perguntaTamanho();
 
     QPointer<BaixadorDeAudio> m_baixador;
     bool m_baixando = false;
