@@ -34,6 +34,9 @@ QString PastaTemp()
         static std::unique_ptr<QTemporaryDir> owner(dir);
         return dir;
     }();
+    // Emptied from outside meanwhile (a cleaner of temporary files): made again, as private.
+    if (!QFileInfo(folder->path()).isDir() && QDir().mkpath(folder->path()))
+        QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return ComSeparador(folder->path());
 }
 

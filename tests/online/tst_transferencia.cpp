@@ -2,6 +2,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include "online/Site.h"
 #include "online/Transferencia.h"
 #include "online/Videos.h"
+#include "shell/Editor.h"
 #include "scripture/BookTable.h"
 #include "support/TestSupport.h"
 
@@ -456,6 +458,55 @@ private Q_SLOTS:
             const QString expected = saida.at(i).contains(QLatin1String("%1")) ? saida.at(i).arg(m_site.Base()) : saida.at(i);
             QVERIFY2(lines.at(i).endsWith(expected), qPrintable(lines.at(i)));
         }
+    }
+
+    // The program's scratch files live in a private folder of this user and run, inside TEMP,
+    // gone when the program ends; a file or a link planted under the old fixed name in TEMP
+    // changes nothing.
+    void temporariosPrivados()
+    {
+        const QString temp = qEnvironmentVariable("TEMP");
+        QVERIFY(!temp.isEmpty());
+        QDir().mkpath(temp);
+        QDir(temp + QStringLiteral("/temp.dat")).removeRecursively();
+        QFile::remove(temp + QStringLiteral("/temp.dat"));
+        QFile::remove(temp + QStringLiteral("/temp1.rtf"));
+        const QStringList before = QDir(temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        // Another account's "temp.dat": here a folder, which no one can open as a file.
+        QVERIFY(QDir().mkpath(temp + QStringLiteral("/temp.dat")));
+        const QString victim = temp + QStringLiteral("/vitima.txt");
+        TestSupport::writeFile(victim, "intacto");
+        QVERIFY(QFile::link(victim, temp + QStringLiteral("/temp1.rtf")));
+
+        // In this process: one folder, the owner's alone.
+        const QString mine = Editor::PastaTemp();
+        QVERIFY2(mine.startsWith(temp + QStringLiteral("/sarvinel-")), qPrintable(mine));
+        QCOMPARE(Editor::PastaTemp(), mine);
+        QVERIFY(QFileInfo(mine).isDir());
+        QCOMPARE(QFileInfo(mine).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                                  | QFile::WriteOther | QFile::ExeOther),
+                 QFile::Permissions());
+        QVERIFY(Editor::ArquivoTemporario(1).startsWith(mine));
+
+        // The scratch download works beside the planted names and writes through none of them.
+        QVERIFY(Transferencia::BaixaParaTemp(Videos::Pedido()).contains(QStringLiteral("[Lista]")));
+        QVERIFY(QFile::exists(mine + QStringLiteral("temp.dat")));
+
+        // A terminal run whose every path ends in the scratch download leaves nothing behind.
+        m_site.DefineFalha(QStringLiteral("/lista.php"), Falha::NaoEncontrado);
+        QProcess p;
+        p.start(TestSupport::programDir() + QStringLiteral("/sarvinel-cli"), {QStringLiteral("--site"), m_site.Base(), QStringLiteral("videos")});
+        QTRY_VERIFY_WITH_TIMEOUT(p.state() == QProcess::NotRunning, 30000);
+        QCOMPARE(p.exitCode(), 1); // every path was told 404
+        QVERIFY(m_site.Pedidos().size() >= 3);
+        QCOMPARE(TestSupport::readFile(victim), QByteArray("intacto"));
+        QVERIFY(QFileInfo(temp + QStringLiteral("/temp.dat")).isDir());
+        // Nothing of the finished processes is left behind.
+        QStringList left = QDir(temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        for (const QString &name : before + QStringList{QStringLiteral("temp.dat"), QStringLiteral("temp1.rtf"), QStringLiteral("vitima.txt")})
+            left.removeOne(name);
+        left.removeOne(QFileInfo(mine).fileName());
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(", "))));
     }
 
     void terminalVideos()

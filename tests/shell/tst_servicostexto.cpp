@@ -181,7 +181,9 @@ private Q_SLOTS:
         QCOMPARE(notices.Vistos(), 2);
         DefineAbridorDeArquivos({});
 
-        const QString temp = QDir(qEnvironmentVariable("TEMP")).absolutePath() + u'/';
+        // In the program's private folder inside TEMP, never under fixed names in TEMP itself.
+        const QString temp = Editor::PastaTemp();
+        QVERIFY2(temp.startsWith(QDir(qEnvironmentVariable("TEMP")).absolutePath() + QStringLiteral("/sarvinel-")), qPrintable(temp));
         QCOMPARE(opened, (QStringList{temp + QStringLiteral("temp1.rtf"), temp + QStringLiteral("temp2.rtf"),
                                       temp + QStringLiteral("temp3.rtf")}));
         StyledText back;
