@@ -46,6 +46,26 @@ private Q_SLOTS:
     void init() { m_msgs.mostradas.clear(); }
     void cleanupTestCase() { Mensagens::DefineGancho(nullptr); }
 
+    // Enter in the box searches the testament last asked for, the New one at first.
+    void quickSearchByEnter()
+    {
+        Busca w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Text1->setFocus();
+        w.Text1->setText(QStringLiteral("Getsêmani"));
+        QTest::keyClick(w.Text1, Qt::Key_Return);
+        QCOMPARE(w.Label2->text(), QStringLiteral("MATEUS  26"));
+        QTest::keyClick(w.Text1, Qt::Key_Enter);
+        QCOMPARE(w.Label2->text(), QStringLiteral("MARCOS  14"));
+        w.Text1->setText(QStringLiteral("Sansão"));
+        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        QCOMPARE(w.Label2->text(), QStringLiteral("JUÍZES  13"));
+        QTest::keyClick(w.Text1, Qt::Key_Return);
+        QCOMPARE(w.Label2->text(), QStringLiteral("JUÍZES  14"));
+        QCOMPARE(w.Command1->text(), QStringLiteral("Busca - Novo Testamento"));
+    }
+
     void quickSearch()
     {
         Busca w;

@@ -96,8 +96,20 @@ Busca::Busca(QWidget *parent) : QWidget(parent)
     Consulta = new ConsultaSobMouse(RichTextBox1, ConsultaSobMouse::Tipo::Palavras, this);
 
     connect(Text1, &QLineEdit::textChanged, this, &Busca::textoMudou);
-    connect(Command1, &QPushButton::clicked, this, [this] { Passo(Testamento::Novo); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Passo(Testamento::Velho); });
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        m_ultimo = Testamento::Novo;
+        Passo(Testamento::Novo);
+    });
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        m_ultimo = Testamento::Velho;
+        Passo(Testamento::Velho);
+    });
+    // Enter searches (or goes on searching) the testament last asked for, the New at first.
+    connect(Text1, &QLineEdit::returnPressed, this, [this] {
+        QPushButton *button = m_ultimo == Testamento::Velho ? Command2 : Command1;
+        if (button->isEnabled())
+            button->click();
+    });
     connect(Image4, &QToolButton::clicked, this, [this] { AbrirNoEditor(this, RichTextBox1); });
     connect(RichTextBox1, &RichTextPane::KeyDown, this, [this](int key, Qt::KeyboardModifiers mods) {
         if (mods == Qt::ControlModifier && (key == Qt::Key_S || key == Qt::Key_W))

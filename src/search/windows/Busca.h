@@ -42,4 +42,5 @@ private:
     void estendeSelecao(int key);
 
     BuscaRapida::Busca m_busca;
+    Testamento m_ultimo = Testamento::Novo;
 };
