@@ -293,9 +293,13 @@ private Q_SLOTS:
         QCOMPARE(w->Combo1->count(), 20);
         const int index = w->Combo1->findText(situacao);
         QVERIFY(index >= 0);
+        w->Combo1->setCurrentIndex(index == 0 ? 1 : 0);
         w->Combo1->setCurrentIndex(index);
         QCOMPARE(w->List1->count(), passagens);
         QCOMPARE(w->List1->item(0)->text(), AutoAjuda::Situacoes()[index].passagens.first().rotulo);
+        // The pane shows the new situation's first reading, not the last situation's.
+        QCOMPARE(w->List1->currentRow(), 0);
+        QCOMPARE(w->Rich1->Text(), AutoAjuda::TextoDaLeitura(index, 1));
     }
 
     // At load a situation and then a passage are drawn: u × (n − 1) to the nearest, halves to even.

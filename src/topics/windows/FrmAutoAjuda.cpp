@@ -76,6 +76,9 @@ void FrmAutoAjuda::situacaoEscolhida(int index)
 {
     List1->clear();
     List1->addItems(AutoAjuda::Rotulos(index));
+    // The pane follows the new situation: its first reading, never the last one's.
+    if (List1->count() > 0)
+        List1->setCurrentRow(0);
 }
 
 void FrmAutoAjuda::MostraPassagem(int n)
