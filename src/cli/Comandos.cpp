@@ -388,7 +388,7 @@ int versiculo(const QStringList &args, QTextStream &out, QTextStream &err)
 
 int dicionario(const QStringList &args, QTextStream &out, QTextStream &err)
 {
-    if (args.isEmpty()) {
+    if (args.isEmpty() || args.join(u' ').trimmed().isEmpty()) {
         err << "Uso: sarvinel-cli dicionario PALAVRA | --lista\n";
         return 2;
     }

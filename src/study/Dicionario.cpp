@@ -154,7 +154,19 @@ int SearchListBox(const QStringList &list, const QString &text, int selected)
         if (c == 0)
             return i;
         if (c > 0)
-            return -1;
+            break;
+    }
+    // An accented neighbour may stand between ("Acã" before "Acabe" for "aca"): any word that
+    // begins with the text as typed, then, typed without its accents ("exodo", "tola"), the
+    // first word that begins so once the accents and the case are set aside.
+    for (int i = 0; i < list.size(); ++i) {
+        if (compara(list[i]) == 0)
+            return i;
+    }
+    const QString bare = SemAcentos(text);
+    for (int i = 0; i < list.size(); ++i) {
+        if (SemAcentos(list[i].left(text.size())) == bare)
+            return i;
     }
     return -1;
 }
@@ -163,6 +175,12 @@ int PrimeiraQueComeca(const QStringList &list, const QString &text)
 {
     for (int i = 0; i < list.size(); ++i) {
         if (list[i].startsWith(text, Qt::CaseInsensitive))
+            return i;
+    }
+    // Typed without accents ("exodo"): the first word that begins so with them set aside.
+    const QString bare = SemAcentos(text);
+    for (int i = 0; i < list.size(); ++i) {
+        if (SemAcentos(list[i].left(text.size())) == bare)
             return i;
     }
     return -1;

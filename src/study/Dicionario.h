@@ -25,7 +25,8 @@ QString Verbete(const QString &word);
 int SearchListBox(const QStringList &list, const QString &text, int selected);
 // Compares as the list is sorted (Portuguese, letter case ignored).
 int Compara(const QString &a, const QString &b);
-// The first line beginning with \a text (letter case ignored), or -1.
+// The first line beginning with \a text (letter case ignored), else the first that does so once
+// accents are set aside too; -1 when none.
 int PrimeiraQueComeca(const QStringList &list, const QString &text);
 
 // One of the first 50 of the start words, for a random number in [0, 1).

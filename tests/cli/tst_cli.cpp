@@ -93,6 +93,10 @@ private Q_SLOTS:
         QTest::newRow("dicionario --lista") << QStringList{"dicionario", "--lista"} << 0 << "Abel\nAdão\n" << "";
         QTest::newRow("dicionario, none") << QStringList{"dicionario", "Caim"} << 1 << ""
                                           << "Palavra não encontrada no dicionário: Caim\n";
+        QTest::newRow("dicionario, without accents") << QStringList{"dicionario", "adao"} << 0
+                                                     << "Adão\nAdão,\n\nO primeiro.\n" << "";
+        QTest::newRow("dicionario, empty word") << QStringList{"dicionario", ""} << 2 << ""
+                                                << "Uso: sarvinel-cli dicionario PALAVRA | --lista\n";
     }
     void estudo()
     {

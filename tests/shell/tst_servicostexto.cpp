@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QPrintDialog>
 #include <QFileInfo>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -129,6 +132,8 @@ private Q_SLOTS:
         if (!QPrinterInfo::availablePrinterNames().isEmpty())
             QSKIP("this machine has a printer");
         QDir().mkpath(PastaDocumentos());
+        for (const QString &name : QDir(PastaDocumentos()).entryList({QStringLiteral("*.pdf")}))
+            QFile::remove(PastaDocumentos() + name);
         QWidget window;
         window.setWindowTitle(QStringLiteral("GÊNESIS 1"));
         RichTextPane pane(&window);
@@ -149,6 +154,67 @@ private Q_SLOTS:
         QCOMPARE(file, expected);
         QVERIFY(QFileInfo(expected).size() > 0);
         QVERIFY(run(QStringLiteral("pdftotext"), {expected, QStringLiteral("-")}).contains(QStringLiteral("No princípio")));
+        // Printed again: a new file beside the first, never over it.
+        QVERIFY(ImprimirTexto(&pane, &pane));
+        QCOMPARE(file, PastaDocumentos() + QStringLiteral("GÊNESIS 1 (2).pdf"));
+
+        // A child window of the frame: named after the child and its page, not the frame.
+        QMainWindow frame;
+        frame.setWindowTitle(QStringLiteral("Radudo Sagrada"));
+        auto *mdi = new QMdiArea(&frame);
+        frame.setCentralWidget(mdi);
+        auto *tool = new QWidget;
+        tool->setWindowTitle(QStringLiteral("Pesos e Medidas"));
+        auto *inner = new RichTextPane(tool);
+        StyledText page;
+        page.SetText(QStringLiteral("Dinheiro\r\n\r\nO denário: um dia de trabalho."));
+        inner->Mostra(page);
+        mdi->addSubWindow(tool);
+        QVERIFY(ImprimirTexto(tool, inner));
+        QCOMPARE(file, PastaDocumentos() + QStringLiteral("Pesos e Medidas - Dinheiro.pdf"));
+        for (const QString &name : {QStringLiteral("GÊNESIS 1.pdf"), QStringLiteral("GÊNESIS 1 (2).pdf"),
+                                    QStringLiteral("Pesos e Medidas - Dinheiro.pdf")})
+            QFile::remove(PastaDocumentos() + name);
+    }
+
+    // With no text editor on the desktop the user is told, and may keep the text as an RTF
+    // document in the documents folder.
+    void noEditorOffersToSave()
+    {
+        DefineHaProgramaPara([](const QString &mime) { return mime != QLatin1String("application/rtf"); });
+        QStringList opened;
+        DefineAbridorDeArquivos([&opened](const QString &path) {
+            opened << path;
+            return true;
+        });
+        Mensagens::Gancho hook;
+        Mensagens::DefineGancho(&hook);
+        auto restore = qScopeGuard([] {
+            DefineHaProgramaPara({});
+            DefineAbridorDeArquivos({});
+            Mensagens::DefineGancho(nullptr);
+        });
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Dic - Abel"));
+        RichTextPane pane(&window);
+        StyledText t;
+        t.SetText(QStringLiteral("Abel\r\nSegundo filho de Adão."));
+        pane.Mostra(t);
+        const QString file = PastaDocumentos() + QStringLiteral("Dic - Abel.rtf");
+        QFile::remove(file);
+        hook.resposta = [](const QString &) { return false; };
+        QVERIFY(!AbrirNoEditor(&window, &pane));
+        QVERIFY(hook.mostradas.last().contains(QStringLiteral("Nenhum editor de texto foi encontrado")));
+        QVERIFY(!QFile::exists(file));
+        hook.resposta = [](const QString &) { return true; };
+        QVERIFY(AbrirNoEditor(&window, &pane));
+        QVERIFY(opened.isEmpty());
+        QVERIFY(QFile::exists(file));
+        QVERIFY2(hook.mostradas.last().endsWith(file), qPrintable(hook.mostradas.last()));
+        StyledText back;
+        QVERIFY(back.LoadFile(file, true));
+        QVERIFY(back.Text().startsWith(QStringLiteral("Abel")));
+        QFile::remove(file);
     }
 
     void editorFilesAndNotice()

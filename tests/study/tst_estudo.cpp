@@ -140,6 +140,10 @@ private Q_SLOTS:
         QTest::newRow("not there") << "Acz" << -1 << -1;
         QTest::newRow("past the end") << "Zz" << 2 << -1;
         QTest::newRow("empty box") << "" << 3 << 0;
+        QTest::newRow("typed form before the bare one") << "aca" << -1 << 2;
+        QTest::newRow("without accents") << "eden" << -1 << 4;
+        QTest::newRow("capitals without accents") << "ADAO" << 3 << 3;
+        QTest::newRow("without accents, above the selection") << "abraa" << 4 << 0;
     }
     void searchListBox()
     {

@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -113,6 +114,47 @@ private Q_SLOTS:
         const qsizetype name = entry.Text().indexOf(QStringLiteral("Abel"));
         QCOMPARE(entry.FormatAt(name).cor, QColor(0, 0, 128));
         QVERIFY(!entry.FormatAt(name + 6).negrito);
+    }
+
+    // Typed without accents or in other capitals, the box still completes to the entry; the
+    // headword is bolded as a whole word only; every picture button says what it does.
+    void completionForgivesAccents_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("exodo") << "exodo" << "Êxodo";
+        QTest::newRow("tola") << "tola" << "Tolá";
+        QTest::newRow("aca") << "aca" << "Acabe";
+        QTest::newRow("ABRAAO") << "ABRAAO" << "Abraão";
+        QTest::newRow("getsemani") << "getsemani" << "Getsêmani";
+    }
+    void completionForgivesAccents()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, word);
+        FrmDic w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Text1->clear();
+        w.Text1->setFocus();
+        QTest::keyClicks(w.Text1, typed);
+        QCOMPARE(w.List1->currentItem()->text(), word);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Dic - ") + word);
+        for (QToolButton *b : w.findChildren<QToolButton *>())
+            QVERIFY2(!b->toolTip().isEmpty(), qPrintable(b->objectName()));
+    }
+    void headwordBoldedAsAWholeWord()
+    {
+        FrmDic w;
+        w.show();
+        w.Text1->setText(QStringLiteral("Sal"));
+        QCOMPARE(w.List1->currentItem()->text(), QStringLiteral("Sal"));
+        const StyledText &entry = w.RichTextBox1->Conteudo();
+        static const QRegularExpression inside(QStringLiteral("\\bsal\\w"), QRegularExpression::CaseInsensitiveOption);
+        for (auto m = inside.globalMatch(entry.Text()); m.hasNext();) {
+            const qsizetype at = m.next().capturedStart();
+            QVERIFY2(!entry.FormatAt(at).negrito, qPrintable(entry.Text().mid(at, 12)));
+        }
     }
 
     // A click in the list puts the word in the box; moving through the list while a key is held

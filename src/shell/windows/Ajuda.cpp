@@ -5,9 +5,7 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -31,19 +29,11 @@ QPointer<QDialog> &janela()
     return window;
 }
 
-// xdg-open hands the file on without saying whether anything took it: ask first whether a
-// program is set for HTML at all.
 bool haNavegador()
 {
     if (teste())
         return teste()();
-    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
-        return false;
-    QProcess mime;
-    mime.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/html")});
-    if (!mime.waitForFinished(3000) || mime.exitCode() != 0)
-        return false;
-    return !mime.readAllStandardOutput().trimmed().isEmpty();
+    return HaProgramaPara(QStringLiteral("text/html"));
 }
 
 void abreNaJanela(QWidget *parent, const QString &file, const QString &section)

@@ -3,10 +3,16 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QUrl>
@@ -81,34 +87,74 @@ bool ImprimeDocumento(QPrinter &printer, const QTextDocument &document)
     return painter.end() && printer.printerState() != QPrinter::Error;
 }
 
+QString NomeParaArquivo(QWidget *window, const RichTextPane *pane)
+{
+    // The child window's own caption, not the frame's.
+    QString name;
+    for (QWidget *w = window; w; w = w->parentWidget()) {
+        if (qobject_cast<QMdiSubWindow *>(w) || w->isWindow()) {
+            name = w->windowTitle();
+            break;
+        }
+        if (!w->windowTitle().isEmpty()) {
+            name = w->windowTitle();
+            break;
+        }
+    }
+    name = name.trimmed();
+    if (pane) {
+        // The page's own title, when its first line is one: short, no verse number in
+        // front, no sentence's full stop behind, and not the caption again.
+        const QStringList lines = pane->Text().split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+        for (int i = 0; i < qMin<qsizetype>(1, lines.size()); ++i) {
+            const QString line = lines[i].simplified();
+            if (line.isEmpty() || line.size() > 60 || line.front().isDigit() || line.endsWith(u'.'))
+                continue;
+            if (name.contains(line, Qt::CaseInsensitive))
+                continue;
+            name = name.isEmpty() ? line : name + QStringLiteral(" - ") + line;
+            break;
+        }
+    }
+    static const QRegularExpression forbidden(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1F]"));
+    name.replace(forbidden, QStringLiteral(" "));
+    name = name.simplified();
+    return name.isEmpty() ? QStringLiteral("Sarvinel") : name;
+}
+
+QString ArquivoLivre(const QString &folder, const QString &name, const QString &suffix)
+{
+    QString path = folder + name + suffix;
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = folder + name + QStringLiteral(" (%1)").arg(n) + suffix;
+    return path;
+}
+
 // The printer to use, after the print dialog (or the test hook); null when cancelled.
-static QPrinter *escolheImpressora(QWidget *parent)
+static QPrinter *escolheImpressora(QWidget *parent, const RichTextPane *pane)
 {
     QPrinter &printer = impressoraAtual();
+    if (QPrinterInfo::availablePrinterNames().isEmpty() || preparoDeImpressora()) {
+        // No printer: the dialog offers a PDF file in the documents folder, named after the
+        // window and its page, never over an earlier one.
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(ArquivoLivre(PastaDocumentos(), NomeParaArquivo(parent, pane), QStringLiteral(".pdf")));
+    }
     if (preparoDeImpressora())
         return preparoDeImpressora()(printer) ? &printer : nullptr;
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        // No printer: the dialog offers a PDF file in the documents folder, named after the window.
-        QString name = parent ? parent->window()->windowTitle() : QString();
-        name.remove(u'/').remove(u'\\');
-        if (name.trimmed().isEmpty())
-            name = QStringLiteral("Sarvinel");
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(PastaDocumentos() + name.trimmed() + QStringLiteral(".pdf"));
-    }
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted ? &printer : nullptr;
 }
 
 bool ImprimirTexto(QWidget *parent, RichTextPane *pane)
 {
-    QPrinter *printer = escolheImpressora(parent);
+    QPrinter *printer = escolheImpressora(parent, pane);
     return printer && ImprimeDocumento(*printer, *pane->document());
 }
 
 bool ImprimirFigura(QWidget *parent, const QImage &picture)
 {
-    QPrinter *printer = escolheImpressora(parent);
+    QPrinter *printer = escolheImpressora(parent, nullptr);
     if (!printer || picture.isNull())
         return false;
     printer->setFullPage(false);
@@ -136,6 +182,20 @@ bool ImprimirTexto(QWidget *parent, const StyledText &page)
 
 bool AbrirNoEditor(QWidget *parent, RichTextPane *pane)
 {
+    if (!HaProgramaPara(QStringLiteral("application/rtf"))) {
+        // Nothing would open the file: say so, and keep the text where the user can find it.
+        if (!Mensagens::Pergunta(parent, QStringLiteral("Nenhum editor de texto foi encontrado.\r\rDeseja salvar o texto "
+                                                         "como documento RTF na pasta Documentos?")))
+            return false;
+        QDir().mkpath(PastaDocumentos());
+        const QString path = ArquivoLivre(PastaDocumentos(), NomeParaArquivo(parent, pane), QStringLiteral(".rtf"));
+        if (!pane->SaveFile(path)) {
+            Mensagens::Informa(parent, QStringLiteral("Não foi possível salvar o arquivo ") + path);
+            return false;
+        }
+        Mensagens::Informa(parent, QStringLiteral("O texto foi salvo em:\r") + path);
+        return true;
+    }
     if (Editor::DeveAvisar()) {
         FrmAviso aviso(parent);
         aviso.exec();
@@ -151,6 +211,36 @@ bool AbreArquivoNoSistema(const QString &path)
     if (abridor())
         return abridor()(path);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+namespace {
+std::function<bool(const QString &)> &testeDePrograma()
+{
+    static std::function<bool(const QString &)> test;
+    return test;
+}
+} // namespace
+
+bool HaProgramaPara(const QString &mimeType)
+{
+    if (testeDePrograma())
+        return testeDePrograma()(mimeType);
+    if (abridor())
+        return true;
+    // xdg-open hands a file on without saying whether anything took it: ask first whether a
+    // program is set for the type at all.
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+        return false;
+    QProcess mime;
+    mime.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), mimeType});
+    if (!mime.waitForFinished(3000) || mime.exitStatus() != QProcess::NormalExit || mime.exitCode() != 0)
+        return false;
+    return !mime.readAllStandardOutput().trimmed().isEmpty();
+}
+
+void DefineHaProgramaPara(std::function<bool(const QString &mimeType)> test)
+{
+    testeDePrograma() = std::move(test);
 }
 
 void DefinePreparoDeImpressora(std::function<bool(QPrinter &printer)> prepare)

@@ -32,6 +32,17 @@ void CopiarParaMemoria(QWidget *parent, RichTextPane *pane);
 bool AbrirNoEditor(QWidget *parent, RichTextPane *pane);
 // Opens a file with the system's open action (through the hook below when set).
 bool AbreArquivoNoSistema(const QString &path);
+// Whether the desktop has a program that opens files of \a mimeType ("application/rtf",
+// "text/html"); always true while the open action's test hook is set.
+bool HaProgramaPara(const QString &mimeType);
+// Test hook: the answer of HaProgramaPara (an empty function restores the desktop's).
+void DefineHaProgramaPara(std::function<bool(const QString &mimeType)> test);
+// The name a window's text gets as a file: the child window's caption and, when the pane's
+// first line says more, " - " and that line ("Temas - A Criação"); no characters a file name
+// cannot hold.
+QString NomeParaArquivo(QWidget *window, const RichTextPane *pane);
+// \a folder + \a name + \a suffix, or with " (2)", " (3)"… before the suffix when taken.
+QString ArquivoLivre(const QString &folder, const QString &name, const QString &suffix);
 // Test hook: printing skips the printer look-up and the dialog and hands the printer to
 // \a prepare, which may point it at a PDF file; false from it cancels. Empty restores both.
 void DefinePreparoDeImpressora(std::function<bool(QPrinter &printer)> prepare);

@@ -38,8 +38,10 @@ FrmDic::FrmDic(QWidget *parent) : QWidget(parent)
         const char16_t *glyph;
     } faces[5] = {{"edit-find-replace", u"S"}, {"edit-find", u"B"}, {"document-export", u"W"},
                   {"document-print", u"I"}, {"edit-copy", u"C"}};
+    static const char16_t *const tips[5] = {u"Selecionar os versículos com esta palavra", u"Buscar esta palavra na Bíblia",
+                                            u"Abrir no seu editor de textos", u"Imprimir", u"Copiar"};
     for (int i = 0; i < 5; ++i) {
-        Image1[i] = Figuras::BotaoDaJanela(toolbar, i, QString(), QLatin1String(faces[i].theme),
+        Image1[i] = Figuras::BotaoDaJanela(toolbar, i, QString::fromUtf16(tips[i]), QLatin1String(faces[i].theme),
                                            QString::fromUtf16(faces[i].glyph));
         strip->addWidget(Image1[i]);
         Figuras::AjustaADensidade(Image1[i]); // the strip's height follows the pictures
@@ -101,7 +103,7 @@ FrmDic::FrmDic(QWidget *parent) : QWidget(parent)
     });
     connect(Image1[0], &QToolButton::clicked, this, [this] { abreBusca(3); });
     connect(Image1[1], &QToolButton::clicked, this, [this] { abreBusca(2); });
-    connect(Image1[2], &QToolButton::clicked, this, [this] { AbrirNoEditor(this, RichTextBox1); });
+    connect(Image1[2], &QToolButton::clicked, this, &FrmDic::abreNoEditor);
     connect(Image1[3], &QToolButton::clicked, this, [this] { ImprimirTexto(this, RichTextBox1); });
     connect(Image1[4], &QToolButton::clicked, this, &FrmDic::copiar);
     connect(Command2, &QPushButton::clicked, this, [this] { converte(2); });
@@ -177,8 +179,9 @@ void FrmDic::MostraVerbete(int row)
     text.Append(entry, plain);
     text.SetSelection(0, text.Length());
     text.SetSelIndent(200, 200);
+    // Whole words only: the headword "sal" is not bolded inside "salgado".
     auto style = [&text](const QString &what, const QColor &color) {
-        const qsizetype at = text.Find(what, 0, 0);
+        const qsizetype at = text.Find(what, 0, 2);
         if (at < 0)
             return;
         text.SetSelection(at, what.size());
@@ -186,7 +189,7 @@ void FrmDic::MostraVerbete(int row)
         text.SetSelColor(color);
     };
     style(word, QColor(0, 0, 128));
-    for (const QString &label : {QStringLiteral("Latim:"), QStringLiteral("Hebraico:"), QStringLiteral("Aramáico:."),
+    for (const QString &label : {QStringLiteral("Latim:"), QStringLiteral("Hebraico:"), QStringLiteral("Aramaico:"),
                                  QStringLiteral("Grego:")})
         style(label, QColor(0, 128, 128));
     text.SetSelection(0, 0);
@@ -199,6 +202,26 @@ void FrmDic::copiar()
     Clipboard::Limpa();
     Clipboard::PoeTexto(RichTextBox1->SelLength() ? RichTextBox1->SelText() : RichTextBox1->Text());
     RichTextBox1->setFocus();
+}
+
+void FrmDic::abreNoEditor()
+{
+    // The file the editor opens begins with the entry's word, which the pane shows in the list.
+    StyledText out;
+    const QListWidgetItem *item = List1->currentItem();
+    if (item) {
+        FormatoTexto heading;
+        heading.tamanho = 14;
+        heading.negrito = true;
+        heading.cor = QColor(0, 0, 128);
+        out.Append(item->text() + QStringLiteral("\r\n"), heading);
+    }
+    out.SetSelection(out.Length(), 0);
+    out.ReplaceSelection(RichTextBox1->Conteudo());
+    RichTextPane copy;
+    copy.setWindowTitle(windowTitle());
+    copy.Mostra(out);
+    AbrirNoEditor(this, &copy);
 }
 
 void FrmDic::abreBusca(int code)

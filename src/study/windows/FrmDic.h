@@ -46,6 +46,7 @@ protected:
 private:
     void textoMudou(const QString &text);
     void copiar();
+    void abreNoEditor();
     void abreBusca(int code);
     void converte(int button);
 
