@@ -40,6 +40,8 @@ const Colecao kColecoes[NumColecoes] = {
          u"As bem-Aventuranças",
          u"A crucificação",
          u"A Ressureição de Cristo",
+         u"O nascimento de Jesus",
+         u"Pentecostes",
      }},
     {u"Parábolas de Jesus",
      {
@@ -73,6 +75,8 @@ const Colecao kColecoes[NumColecoes] = {
          u"Remendo de pano novo",
          u"Vinho novo em odres velhos",
          u"A parábola das árvores",
+         u"As dez virgens",
+         u"O rico e Lázaro",
      }},
     {u"Parábolas do Antigo Testamento",
      {
@@ -83,6 +87,7 @@ const Colecao kColecoes[NumColecoes] = {
          u"As duas águias e a videira",
          u"O leão engaiolado",
          u"A panela fervendo",
+         u"A parábola de Jotão",
      }},
     {u"Os milagres de Jesus",
      {
@@ -181,6 +186,8 @@ const Colecao kColecoes[NumColecoes] = {
          u"Os três hebreus livrados da fornalha de fogo",
          u"Daniel livrado da cova dos leões",
          u"Jonas livrado do grande peixe",
+         u"A escrita na parede",
+         u"As codornizes",
      }},
 };
 

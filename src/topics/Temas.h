@@ -16,7 +16,7 @@ inline constexpr int NumColecoes = 5;
 QString NomeDaColecao(int colecao);
 // The titles of a collection in list order; each is also its key in the "Temas" file.
 QStringList Titulos(int colecao);
-// All 141, collection after collection.
+// All 148, collection after collection.
 QStringList TodosOsTitulos();
 
 // The four references of a topic as the file holds them ("Temas", "Repete1".."Repete3"), empty

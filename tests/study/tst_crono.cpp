@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QHash>
 #include <QTest>
 
 #include "common/PastaPrograma.h"
@@ -157,6 +158,30 @@ private Q_SLOTS:
         }
         for (int i = 1; i < g.anos.size(); ++i)
             QVERIFY(g.anos[i].y > g.anos[i - 1].y && Cronologia::Continuo(g.anos[i].ano) > Cronologia::Continuo(g.anos[i - 1].ano));
+    }
+
+    // Our chronology as written: within each lane of a dated period the entries run in time
+    // order, each starting inside its period.
+    void ourDatesRunInOrderWithinTheirLanes()
+    {
+        const Cronologia::Dados d = Cronologia::Le(textoDoRepositorio(QStringLiteral("cronologia.txt")));
+        QCOMPARE(d.linhasIgnoradas, 0);
+        QStringList faults;
+        for (const Cronologia::Periodo &p : d.periodos) {
+            if (!p.datado)
+                continue;
+            QHash<int, const Cronologia::Entrada *> last;
+            for (const Cronologia::Entrada &e : p.entradas) {
+                const int y = Cronologia::Continuo(e.inicio);
+                if (y < Cronologia::Continuo(p.inicio) || y > Cronologia::Continuo(p.fim))
+                    faults << QStringLiteral("%1 (%2) outside %3").arg(e.texto).arg(e.inicio).arg(p.titulo);
+                if (const Cronologia::Entrada *before = last.value(e.faixa))
+                    if (y < Cronologia::Continuo(before->inicio))
+                        faults << QStringLiteral("%1 (%2) after %3 (%4)").arg(e.texto).arg(e.inicio).arg(before->texto).arg(before->inicio);
+                last[e.faixa] = &e;
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
     // Every name is a link to the dictionary: a hot spot with the hand exactly over its drawn,

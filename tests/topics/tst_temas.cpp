@@ -51,8 +51,8 @@ private Q_SLOTS:
 
     void titles()
     {
-        QCOMPARE(Topicos::TodosOsTitulos().size(), 141);
-        QCOMPARE(Topicos::Titulos(4).size(), 55);
+        QCOMPARE(Topicos::TodosOsTitulos().size(), 148);
+        QCOMPARE(Topicos::Titulos(4).size(), 57);
         QVERIFY(Topicos::Titulos(4).contains(QStringLiteral("Retrocede o  sol 10 graus")));
         QVERIFY(Topicos::Titulos(0).contains(QStringLiteral("Destruição de Sodoma e Gomorra")));
         QVERIFY(Topicos::Titulos(4).contains(QStringLiteral("Destruição d Sodoma e Gomorra")));
@@ -159,19 +159,19 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.Label2->text(), QStringLiteral("Grandes Momentos"));
-        QCOMPARE(w.List1->count(), 12);
+        QCOMPARE(w.List1->count(), 14);
         QCOMPARE(w.windowTitle(), QStringLiteral("A Criação"));
         QVERIFY(w.Rich1->Text().contains(QStringLiteral("1 No princípio.")));
         QVERIFY(w.Rich1->Locked());
         QTest::mouseClick(w.Image2[0], Qt::LeftButton);
         QCOMPARE(w.Label2->text(), QStringLiteral("Os milagres do Antigo Testamento"));
-        QCOMPARE(w.List1->count(), 55);
+        QCOMPARE(w.List1->count(), 57);
         QCOMPARE(w.windowTitle(), QStringLiteral("A transladação de Enoque"));
         QTest::mouseClick(w.Image2[1], Qt::LeftButton);
         QCOMPARE(w.Label2->text(), QStringLiteral("Grandes Momentos"));
         QTest::mouseClick(w.Label2, Qt::LeftButton);
         QCOMPARE(w.Label2->text(), QStringLiteral("Parábolas de Jesus"));
-        QCOMPARE(w.List1->count(), 30);
+        QCOMPARE(w.List1->count(), 32);
         w.MostraColecao(0);
         QListWidgetItem *second = w.List1->item(1);
         QTest::mouseClick(w.List1->viewport(), Qt::LeftButton, {}, w.List1->visualItemRect(second).center());
