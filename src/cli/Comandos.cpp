@@ -29,6 +29,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <functional>
 #include <optional>
@@ -338,6 +339,31 @@ QString comFimDeLinha(QString text)
     return text;
 }
 
+// A book typed as people type it ("joao", "ex", "genesis"), in the form the text's look-ups
+// know: the display name, the abbreviation or the marker name; the text itself when no book
+// answers to it.
+QString nomeDoLivro(const QString &typed)
+{
+    const int ordinal = BookTable::LivroSemAcentos(typed);
+    return ordinal ? BookTable::PorOrdinal(ordinal)->nome : typed;
+}
+
+QString abreviaturaDoLivro(const QString &typed)
+{
+    if (BookTable::LivroPorAbreviatura(typed))
+        return typed;
+    const int ordinal = BookTable::LivroSemAcentos(typed);
+    return ordinal ? BookTable::PorOrdinal(ordinal)->abreviatura : typed;
+}
+
+QString marcadorDoLivro(const QString &typed)
+{
+    if (typed.compare(QLatin1String("X"), Qt::CaseInsensitive) == 0 || BookTable::LivroPorMarcador(typed))
+        return typed;
+    const int ordinal = BookTable::LivroSemAcentos(typed);
+    return ordinal ? BookTable::PorOrdinal(ordinal)->marcador : typed;
+}
+
 int referencia(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     if (args.isEmpty()) {
@@ -347,6 +373,10 @@ int referencia(const QStringList &args, QTextStream &out, QTextStream &err)
     if (const auto status = carregaTextos(err))
         return *status;
     QString ref = args.join(u' ');
+    // "ex.20:3" as "Êx.20:3".
+    static const QRegularExpression book(QStringLiteral("^\\s*([1-3]?\\p{L}+)\\."), QRegularExpression::UseUnicodePropertiesOption);
+    if (const QRegularExpressionMatch m = book.match(ref); m.hasMatch())
+        ref.replace(m.capturedStart(1), m.capturedLength(1), abreviaturaDoLivro(m.captured(1)));
     const QString passage = Passagem::TextoDaReferencia(ref);
     if (passage.isEmpty())
         return semPassagem(args.join(u' '), err);
@@ -362,7 +392,13 @@ int passagem(const QStringList &args, QTextStream &out, QTextStream &err)
     }
     if (const auto status = carregaTextos(err))
         return *status;
-    const Passagem::Bloco b = Passagem::ExtraiPassagem(args.first());
+    // "genesis,1,1,x,1,2,v" as "GÊNESIS,1,1,X,1,2,V".
+    QStringList fields = args.first().split(u',');
+    if (fields.size() >= 4) {
+        fields[0] = marcadorDoLivro(fields[0]);
+        fields[3] = marcadorDoLivro(fields[3]);
+    }
+    const Passagem::Bloco b = Passagem::ExtraiPassagem(fields.join(u','));
     if (b.texto.isEmpty())
         return semPassagem(args.first(), err);
     out << comFimDeLinha(b.texto);
@@ -378,7 +414,12 @@ int versiculo(const QStringList &args, QTextStream &out, QTextStream &err)
     if (const auto status = carregaTextos(err))
         return *status;
     const QString ref = args.join(u' ');
-    const QString converted = Passagem::ConverteReferencia(ref);
+    // "joao 3:16" as "João 3:16": the book is all before the last blank.
+    QString typed = ref.simplified();
+    const qsizetype blank = typed.lastIndexOf(u' ');
+    if (blank > 0)
+        typed = nomeDoLivro(typed.left(blank)) + typed.mid(blank);
+    const QString converted = Passagem::ConverteReferencia(typed);
     const QString text = converted.isEmpty() ? QString() : Passagem::TextoDoVersiculo(converted);
     if (text.trimmed().isEmpty())
         return semPassagem(ref, err);
@@ -419,7 +460,17 @@ int tema(const QStringList &args, QTextStream &out, QTextStream &err)
         err << "Uso: sarvinel-cli tema \"TÍTULO\"\n";
         return 2;
     }
-    const QString title = args.join(u' ');
+    QString title = args.join(u' ');
+    if (!Topicos::TodosOsTitulos().contains(title)) {
+        // "Torre de Babel" finds "Torre de Babél": accents and capitals set aside.
+        const QString bare = SemAcentos(title.simplified());
+        for (const QString &t : Topicos::TodosOsTitulos()) {
+            if (SemAcentos(t.simplified()) == bare) {
+                title = t;
+                break;
+            }
+        }
+    }
     if (!Topicos::TodosOsTitulos().contains(title)) {
         err << "Tema não encontrado: " << title << '\n';
         return 1;

@@ -87,6 +87,10 @@ private Q_SLOTS:
                                               << "I Samuel,3,1,v\nE o jovem Samuel.\n" << "";
         QTest::newRow("versiculo, none") << QStringList{"versiculo", "Salmos 1:1"} << 1 << ""
                                          << "Referência não encontrada: Salmos 1:1\n";
+        QTest::newRow("versiculo, typed without accents") << QStringList{"versiculo", "apocalipse 22:1"} << 0
+                                                          << "Apocalipse,22,1,n\nVem, Senhor.\n" << "";
+        QTest::newRow("passagem, typed without accents") << QStringList{"passagem", "genesis,1,1,x,1,2,V"} << 0
+                                                         << "GÊNESIS 1\n\n1 No princípio.\n\n2 E a terra.\n" << "";
         QTest::newRow("dicionario") << QStringList{"dicionario", "ab"} << 0 << "Abel\nFilho de Adão.\n" << "";
         QTest::newRow("dicionario, short text only") << QStringList{"dicionario", "ADÃO"} << 0
                                                      << "Adão\nAdão,\n\nO primeiro.\n" << "";
@@ -122,6 +126,28 @@ private Q_SLOTS:
         QCOMPARE(r.status, status);
     }
 
+    // Names typed without accents or capitals, with our own program folder and text.
+    void namesTypedAsPeopleType_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("tema") << QStringList{"tema", "torre de babel"} << "\nTORRE DE BABÉL\n";
+        QTest::newRow("versiculo") << QStringList{"versiculo", "joao 3:16"} << "João,3,16,n\nPorque Deus amou ao mundo";
+        QTest::newRow("referencia") << QStringList{"referencia", "ex.20:3"} << "Êx.20:3\nÊxodo 20:3\n";
+        QTest::newRow("passagem") << QStringList{"passagem", "genesis,1,1,x,1,2,v"} << "GÊNESIS 1\n\n1 No princípio";
+    }
+    void namesTypedAsPeopleType()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, start);
+        if (!TestSupport::hasFullText())
+            QSKIP("the build has no Bible text");
+        const Result r = run(args);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.out.startsWith(start), qPrintable(r.out.left(80)));
+    }
+
     void errors_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -130,7 +156,7 @@ private Q_SLOTS:
         QTest::newRow("unknown book") << QStringList{"corpo", "Genesys", "1"} << 1 << "Livro não encontrado: Genesys\n";
         QTest::newRow("missing chapter") << QStringList{"corpo", "Gn", "2"} << 1 << "Capítulo não encontrado: Gênesis 2\n";
         QTest::newRow("chapter of the other testament") << QStringList{"corpo", "Mateus", "2"} << 1 << "Capítulo não encontrado: Mateus 2\n";
-        QTest::newRow("no such topic") << QStringList{"tema", "A Criacao"} << 1 << "Tema não encontrado: A Criacao\n";
+        QTest::newRow("no such topic") << QStringList{"tema", "A Criação do mundo"} << 1 << "Tema não encontrado: A Criação do mundo\n";
         QTest::newRow("prophecy 23") << QStringList{"profecia", "23"} << 1 << "Profecia inexistente: 23\n";
         QTest::newRow("prophecy 0") << QStringList{"profecia", "0"} << 1 << "Profecia inexistente: 0\n";
         QTest::newRow("no such reading") << QStringList{"auxilio", "0", "99"} << 1 << "Leitura inexistente: 0 99\n";
