@@ -112,8 +112,11 @@ void RegistraFerramentas(Principal &principal)
         principal.RegistraAcao(QStringLiteral("fotos:%1").arg(i), [&principal, i] {
             principal.AbreJanela(new Form2(QStringLiteral("Fotos"), QStringLiteral("fotos:%1").arg(i)), 6);
         });
-    principal.RegistraAbridorDeCapitulo(
-        [&principal](int ordinal, int chapter) { Radudo::AbreCapitulo(&principal, ordinal, chapter); });
+    principal.RegistraAbridorDeVersiculo([&principal](int ordinal, int chapter, int verse) {
+        Radudo *reader = Radudo::AbreCapitulo(&principal, ordinal, chapter);
+        if (verse > 0)
+            reader->MarcaVersiculo(verse);
+    });
     principal.RegistraAcao(QStringLiteral("preparaNotas"), [&principal] {
         QString error;
         Migracao::PreparaPastaNotas(&error);

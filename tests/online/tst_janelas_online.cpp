@@ -269,7 +269,9 @@ private Q_SLOTS:
         QVERIFY(!w->Picture3->isVisible() && !w->WMP->isVisible());
         QCOMPARE(w->Player->playbackState(), QMediaPlayer::StoppedState);
 
-        // The site mended, "Tentar novamente" plays the chapter.
+        // The site mended, "Tentar novamente" plays the chapter (with the real limit: a loaded
+        // machine may take its time to start the page).
+        FrmAudio::DefineEspera(0);
         m_site.Recusa(false);
         m_site.LimpaFalhas();
         QSignalSpy loaded(w, &FrmAudio::PaginaCarregada);

@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -280,7 +281,17 @@ private Q_SLOTS:
         QVERIFY(popup->RichTextBox1->Text().contains(QStringLiteral("\r\n\r\n8 ")));
         auto *popupSub = qobject_cast<QMdiSubWindow *>(popup->parentWidget());
         QVERIFY(popupSub);
-        QVERIFY((popupSub->geometry().center() - sub->geometry().center()).manhattanLength() < 4);
+        QVERIFY2((popupSub->geometry().center() - sub->geometry().center()).manhattanLength() < 4,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 over %5,%6 %7x%8 in %9x%10").arg(popupSub->x()).arg(popupSub->y()).arg(popupSub->width()).arg(popupSub->height())
+                                .arg(sub->x()).arg(sub->y()).arg(sub->width()).arg(sub->height()).arg(frame.MdiArea()->width()).arg(frame.MdiArea()->height())));
+        // Whole: its buttons inside the child window, the passage's lines not squeezed out.
+        for (QPushButton *button : {popup->Command1, popup->Command2}) {
+            const QRect r(button->mapTo(popupSub, QPoint(0, 0)), button->size());
+            QVERIFY2(popupSub->rect().contains(r) && button->height() >= 20,
+                     qPrintable(QStringLiteral("%1 in %2").arg(button->height()).arg(popupSub->height())));
+        }
+        QVERIFY(popup->RichTextBox1->height() >= 60);
+        QVERIFY(frame.MdiArea()->rect().contains(popupSub->geometry()));
         // One pop-up: a second reference reuses it (fed straight to the pane's handlers, as the
         // pop-up now lies over the pane).
         const qsizetype second = dic->RichTextBox1->Text().indexOf(QStringLiteral("Hb.11:4"));
@@ -291,12 +302,14 @@ private Q_SLOTS:
         QCOMPARE(popup->windowTitle(), QStringLiteral("Hb.11:4"));
         const int before = int(frame.MdiArea()->subWindowList().size());
         QTest::mouseClick(popup->Command2, Qt::LeftButton);
-        QCOMPARE(int(frame.MdiArea()->subWindowList().size()), before + 1);
+        QTRY_COMPARE(int(frame.MdiArea()->subWindowList().size()), before); // a reader in, the pop-up out
         auto *reader = qobject_cast<Radudo *>(frame.MdiArea()->subWindowList(QMdiArea::CreationOrder).last()->widget());
         QVERIFY(reader);
         QCOMPARE(reader->Label2->text(), QStringLiteral("HEBREUS 11"));
-        QVERIFY(FrmExibe::Aberto()); // the pop-up stays open
-        QTest::mouseClick(popup->Command1, Qt::LeftButton);
+        // At the cited verse, marked as a search hit; the pop-up has served and is gone.
+        QVERIFY2(reader->RichTextBox2->SelText().startsWith(QStringLiteral("4 Pela fé, Abel")),
+                 qPrintable(reader->RichTextBox2->SelText().left(40)));
+        QVERIFY(reader->RichTextBox2->verticalScrollBar()->value() > 0);
         QTRY_VERIFY(!FrmExibe::Aberto());
 
         // A dictionary word of the entry: shown here, through the box.

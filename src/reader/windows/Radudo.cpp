@@ -336,6 +336,25 @@ Radudo *Radudo::AbreCapitulo(Principal *frame, int ordinal, int chapter)
     return reader;
 }
 
+void Radudo::MarcaVersiculo(int verse)
+{
+    const QString text = RichTextBox2->Text();
+    const QString number = QString::number(verse) + u' ';
+    qsizetype at = text.startsWith(number) ? 0 : -1;
+    if (at < 0) {
+        at = text.indexOf(u'\n' + number);
+        if (at >= 0)
+            ++at;
+    }
+    if (at < 0)
+        return;
+    qsizetype end = text.indexOf(u'\r', at);
+    if (end < 0)
+        end = text.size();
+    RichTextBox2->RolaAteLinha(text.mid(at, end - at));
+    RichTextBox2->SetSelection(at, end - at);
+}
+
 int Radudo::Linha() const
 {
     return List1->currentRow();

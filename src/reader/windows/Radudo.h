@@ -35,6 +35,8 @@ public:
     static Radudo *Novo(Principal *frame);
     // A new reader opened on a chapter (0: the comment page).
     static Radudo *AbreCapitulo(Principal *frame, int ordinal, int chapter);
+    // Scrolls the page to a verse and selects it, as a search marks its hit.
+    void MarcaVersiculo(int verse);
     // What the "Ouvir" button calls with the book's display name, the chapter and the book's
     // chapter count (the audio window, wired by the frame's tools).
     static void DefineOuvinte(std::function<void(const QString &book, int chapter, int chapters, QWidget *reader)> listen);

@@ -51,11 +51,19 @@ public:
     QWidget *AbreFerramenta(int code);
     QAction *Acao(const QString &id) const { return m_acoes.value(id); }
     // Opening a chapter in a new reader, for every window that lists references.
-    void RegistraAbridorDeCapitulo(std::function<void(int ordinal, int chapter)> open) { m_abreCapitulo = std::move(open); }
-    void AbreCapitulo(int ordinal, int chapter)
+    void RegistraAbridorDeCapitulo(std::function<void(int ordinal, int chapter)> open)
+    {
+        m_abreCapitulo = [open](int ordinal, int chapter, int) { open(ordinal, chapter); };
+    }
+    // The same, scrolled to a verse and marked as a search hit (0: the chapter's top).
+    void RegistraAbridorDeVersiculo(std::function<void(int ordinal, int chapter, int verse)> open)
+    {
+        m_abreCapitulo = std::move(open);
+    }
+    void AbreCapitulo(int ordinal, int chapter, int verse = 0)
     {
         if (m_abreCapitulo)
-            m_abreCapitulo(ordinal, chapter);
+            m_abreCapitulo(ordinal, chapter, verse);
     }
 
     void EscolheSkin(int entry);
@@ -122,7 +130,7 @@ private:
     QHash<QString, QAction *> m_acoes;
     QList<QAction *> m_listaDeJanelas;
     bool m_iniciada = false; // the open windows at the end of the "Janela" menu
-    std::function<void(int, int)> m_abreCapitulo;
+    std::function<void(int, int, int)> m_abreCapitulo;
     QActionGroup *m_skins;
     int m_skin = 0;
     bool m_ativado = false;

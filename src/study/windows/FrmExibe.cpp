@@ -7,6 +7,9 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "scripture/Passagem.h"
@@ -71,9 +74,12 @@ FrmExibe *FrmExibe::Mostra(QWidget *caller, const QString &reference, const QStr
     text.SetSelection(0, text.Length());
     text.SetSelIndent(100, 100);
     w->RichTextBox1->Mostra(text);
+    auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+    w->ajustaAltura(sub ? sub->parentWidget()->height() - 40 : 600);
+    if (sub)
+        sub->resize(sub->minimumSizeHint().expandedTo(sub->sizeHint()));
     // Centred on the window that asked: top = its top + its height / 2 − own height / 2, left
     // likewise; kept inside the frame.
-    auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
     QWidget *moving = sub ? static_cast<QWidget *>(sub) : w;
     auto *callerSub = caller ? qobject_cast<QMdiSubWindow *>(caller->parentWidget()) : nullptr;
     QRect g = moving->frameGeometry();
@@ -96,13 +102,33 @@ FrmExibe *FrmExibe::Mostra(QWidget *caller, const QString &reference, const QStr
     return w;
 }
 
+void FrmExibe::ajustaAltura(int available)
+{
+    // As tall as its text and its buttons need, never less than the buttons, at most what
+    // the frame's area holds.
+    const int width = 7005 / 15;
+    QTextDocument *doc = RichTextBox1->document();
+    doc->setTextWidth(width - 12 - 2 * RichTextBox1->frameWidth() - RichTextBox1->verticalScrollBar()->sizeHint().width());
+    const int buttons = qMax(Command1->sizeHint().height(), Command2->sizeHint().height());
+    const int chrome = 6 + layout()->spacing() + buttons + 6;
+    const int textHeight = int(doc->size().height()) + 2 * RichTextBox1->frameWidth() + 4;
+    // A long passage scrolls inside a pop-up of at most 400 pixels: a pop-up, not a page.
+    const int height = qBound(chrome + 48, chrome + textHeight, qMax(chrome + 48, qMin(400, available)));
+    setFixedSize(width, height);
+}
+
 void FrmExibe::Abrecapitulo2()
 {
     const auto [ordinal, chapter] = Passagem::CapituloDaLegenda(windowTitle());
     if (ordinal <= 0)
         return;
+    // "Marcos 12:42-44": the chapter, at its first cited verse; the pop-up has served.
+    static const QRegularExpression cited(QStringLiteral(":(\\d+)"));
+    const QRegularExpressionMatch m = cited.match(windowTitle());
+    const int verse = m.hasMatch() ? m.captured(1).toInt() : 0;
     if (Principal *frame = Principal::Instancia())
-        frame->AbreCapitulo(ordinal, chapter);
+        frame->AbreCapitulo(ordinal, chapter, verse);
+    Principal::FechaJanela(this);
 }
 
 void FrmExibe::keyPressEvent(QKeyEvent *e)

@@ -22,10 +22,14 @@ public:
     // The open pop-up, or nullptr.
     static FrmExibe *Aberto();
 
-    // Opens the chapter its caption names in a new reader; the pop-up stays open.
+    // Opens the chapter its caption names in a new reader, at the first cited verse marked as
+    // a search hit, and closes the pop-up.
     void Abrecapitulo2();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     bool event(QEvent *e) override;
+
+private:
+    void ajustaAltura(int available);
 };
