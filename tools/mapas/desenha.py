@@ -1,16 +1,22 @@
 #!/usr/bin/env python3
 """Desenha os 27 mapas do visualizador com o GMT (chamado por desenha.sh).
 
-Uso: desenha.py PASTA_DADOS PASTA_SAIDA PASTA_TEMP
+Uso: desenha.py PASTA_DADOS PASTA_SAIDA PASTA_TEMP [figura...]
+     desenha.py --rotulos PASTA_DADOS [figura...]
 Lê lugares.txt, rotas.txt e poligonos.txt de PASTA_DADOS e grava os JPEGs em PASTA_SAIDA.
 Os rótulos são posicionados aqui mesmo (em cm sobre o papel), um a um, na ordem do
 arquivo: cada um tenta oito posições em volta do ponto e é omitido se todas colidem,
 para que nenhum texto fique por cima de outro.
+Com --rotulos nada é desenhado (nem é preciso o GMT): o script só faz a disposição dos
+rótulos e escreve uma linha por rótulo (figura ou figura/painel, nome, tipo, âncora e caixa
+em graus); tools/mapas/confere.py usa a mesma disposição pela função rotulos().
 """
 import math, os, shutil, subprocess, sys
 
-DADOS, SAIDA, TEMP = sys.argv[1:4]
-ENV = dict(os.environ, GMT_TMPDIR=TEMP, GMT_USERDIR=TEMP, GMT_SESSION_NAME="mapas")
+DADOS = SAIDA = TEMP = None
+ENV = None
+SECO = False      # só a disposição dos rótulos, sem chamar o GMT
+RELATO = []       # rótulos dispostos (veja desenha_lugares)
 
 # ---------------------------------------------------------------- cores e estilos
 TERRA = "247/241/224"
@@ -45,7 +51,7 @@ FIGS = [
     dict(arq="map1", chave="1", titulo="O Mundo Antigo", R=(22, 56, 20, 42.5),
          legenda="O Oriente antigo e o caminho de Abrão, de Ur dos caldeus a Canaã (Gn 11 a 13).",
          rotas=["abraao"]),
-    dict(arq="map2", chave="2", titulo="O Êxodo", R=(30.2, 36.6, 26.3, 32.2),
+    dict(arq="map2", chave="2", titulo="O Êxodo", R=(30.2, 36.8, 26.3, 32.2),
          legenda="Do Egito aos campos de Moabe: as etapas de Êx 12 a 19 e de Nm 33 (locais incertos aproximados).",
          rotas=["exodo"]),
     dict(arq="map3", chave="3", titulo="Os Reinos de Israel e Judá", R=(33.9, 36.9, 30.6, 33.55),
@@ -70,7 +76,7 @@ FIGS = [
          rotas=["paulo3"]),
     dict(arq="map10", chave="10", titulo="Viagem de Paulo a Roma", R=(11.0, 37.3, 31.3, 43.0),
          legenda="Preso, Paulo navega de Cesareia a Roma; naufrágio em Malta (At 27 e 28).",
-         rotas=["roma"]),
+         rotas=["roma"], canto_legenda="TR"),  # embaixo à direita ficam Cesareia e Jerusalém
     # figuras de lugares
     dict(arq="ararate", chave="ararate", titulo="Monte Ararate", R=(37.5, 50.5, 34.5, 43.3),
          destaque="montes de Ararate", legenda="Gn 8:4 - sobre os montes de Ararate repousou a arca."),
@@ -92,20 +98,20 @@ FIGS = [
          destaque="Hebrom",
          legenda="Gn 23:19 - a cova de Macpela, em Hebrom, sepultura de Abraão e Sara."),
     dict(arq="vjerusalem", chave="vjerusalem", titulo="Velha Jerusalém", R=(34.95, 35.55, 31.6, 31.98),
-         destaque="Jerusalém", painel=dict(R=(35.2215, 35.2515, 31.7640, 31.7860), destaque="Templo"),
+         destaque="Jerusalém", painel=dict(R=(35.2240, 35.2545, 31.7640, 31.7860), destaque="Templo"),
          legenda="Jerusalém no tempo de Jesus: o Templo, a cidade de Davi e o monte das Oliveiras."),
     dict(arq="vnjerusalem", chave="vnjerusalem", titulo="Velha e Nova Jerusalém",
          R=(34.95, 35.55, 31.6, 31.98), destaque="Jerusalém",
-         painel=dict(R=(35.180, 35.262, 31.742, 31.822), destaque="Templo"),
+         painel=dict(R=(35.180, 35.272, 31.742, 31.822), destaque="Templo"),
          legenda="A Cidade Velha murada e a cidade moderna que cresceu a oeste e ao norte."),
     dict(arq="siloe", chave="siloe", titulo="Tanque de Siloé", R=(34.95, 35.55, 31.6, 31.98),
-         destaque="Jerusalém", painel=dict(R=(35.2215, 35.2515, 31.7640, 31.7860), destaque="tanque de Siloé"),
+         destaque="Jerusalém", painel=dict(R=(35.2240, 35.2545, 31.7640, 31.7860), destaque="tanque de Siloé"),
          legenda="Jo 9:7 - Vai, lava-te no tanque de Siloé: ao sul da cidade de Davi."),
     dict(arq="ceia", chave="ceia", titulo="Local da última ceia", R=(34.95, 35.55, 31.6, 31.98),
-         destaque="Jerusalém", painel=dict(R=(35.2215, 35.2515, 31.7640, 31.7860), destaque="grande salão"),
+         destaque="Jerusalém", painel=dict(R=(35.2240, 35.2545, 31.7640, 31.7860), destaque="grande salão"),
          legenda="Mc 14:15 - o grande salão; a tradição o situa no monte Sião, na cidade alta."),
     dict(arq="forumderoma", chave="forumderoma", titulo="Forum de Roma", R=(8.0, 19.0, 36.4, 44.3),
-         destaque="Roma", rotas=["roma"],
+         destaque="Roma", rotas=["roma"], canto_legenda="TR",  # embaixo à direita vai o mar Adriático
          legenda="At 28:16 - Paulo chega a Roma, a capital do império."),
     dict(arq="damascomoderna", chave="damascomoderna", titulo="Damasco moderna", R=(34.9, 37.2, 32.6, 34.1),
          destaque="Damasco", legenda="At 9:3 - a caminho de Damasco, Saulo vê a luz do céu."),
@@ -127,35 +133,44 @@ def linhas(nome):
             if l.strip() and not l.startswith("#"):
                 yield l
 
-LUG = []
-for l in linhas("lugares.txt"):
-    nome, lon, lat, tipo, mapas, ref = l.split(";")
-    LUG.append(dict(nome=nome, lon=float(lon), lat=float(lat), tipo=tipo,
-                    mapas=[m.strip() for m in mapas.split(",") if m.strip()], ref=ref))
-PORNOME = {p["nome"]: p for p in LUG}
+LUG, PORNOME, ROTA, POLI, VIAS = [], {}, {}, [], {}
 
-ROTA = {}
-for l in linhas("rotas.txt"):
-    rota, ordem, nome, ref = l.split(";")
-    if nome not in PORNOME:
-        sys.exit(f"rotas.txt: {nome} não está em lugares.txt")
-    ROTA.setdefault(rota, []).append((int(ordem), nome))
-for r in ROTA:
-    ROTA[r] = [n for _, n in sorted(ROTA[r])]
-
-POLI, VIAS = [], {}
-atual = None
-for l in linhas("poligonos.txt"):
-    if l.startswith(">"):
-        campos = l[1:].split(";")
-        if campos[0] == "via":
-            atual = VIAS.setdefault((campos[1], campos[2], campos[3]), [])
+def carrega(dados):
+    """Lê as três tabelas de dados para LUG, PORNOME, ROTA, POLI e VIAS."""
+    global DADOS
+    DADOS = dados
+    LUG.clear(); PORNOME.clear(); ROTA.clear(); POLI.clear(); VIAS.clear()
+    for l in linhas("lugares.txt"):
+        campos = l.split(";")
+        if len(campos) not in (6, 7, 8):
+            sys.exit(f"lugares.txt: esperava de 6 a 8 colunas: {l}")
+        nome, lon, lat, tipo, mapas, ref = campos[:6]
+        LUG.append(dict(nome=nome, lon=float(lon), lat=float(lat), tipo=tipo,
+                        mapas=[m.strip() for m in mapas.split(",") if m.strip()], ref=ref,
+                        rotulo=campos[6].strip() if len(campos) > 6 else "",
+                        lado=campos[7].strip() if len(campos) > 7 else ""))
+        if LUG[-1]["lado"] not in ("", "leste", "oeste", "norte", "sul"):
+            sys.exit(f"lugares.txt: lado desconhecido: {l}")
+    PORNOME.update((p["nome"], p) for p in LUG)
+    for l in linhas("rotas.txt"):
+        rota, ordem, nome, ref = l.split(";")
+        if nome not in PORNOME:
+            sys.exit(f"rotas.txt: {nome} não está em lugares.txt")
+        ROTA.setdefault(rota, []).append((int(ordem), nome))
+    for r in ROTA:
+        ROTA[r] = [n for _, n in sorted(ROTA[r])]
+    atual = None
+    for l in linhas("poligonos.txt"):
+        if l.startswith(">"):
+            campos = l[1:].split(";")
+            if campos[0] == "via":
+                atual = VIAS.setdefault((campos[1], campos[2], campos[3]), [])
+            else:
+                POLI.append(dict(tipo=campos[0], nome=campos[1], mapas=campos[2].split(","), pts=[]))
+                atual = POLI[-1]["pts"]
         else:
-            POLI.append(dict(tipo=campos[0], nome=campos[1], mapas=campos[2].split(","), pts=[]))
-            atual = POLI[-1]["pts"]
-    else:
-        x, y = l.split()
-        atual.append((float(x), float(y)))
+            x, y = l.split()
+            atual.append((float(x), float(y)))
 
 # ---------------------------------------------------------------- geometria
 def merc(lat):
@@ -176,6 +191,11 @@ class Proj:
         w, e, s, n = self.R
         return ((lon - w) / (e - w) * self.W,
                 (merc(lat) - merc(s)) / (merc(n) - merc(s)) * self.H)
+    def lonlat(self, x, y):
+        """O inverso de xy: de cm no papel para graus."""
+        w, e, s, n = self.R
+        m = merc(s) + y / self.H * (merc(n) - merc(s))
+        return (w + x / self.W * (e - w), math.degrees(2 * math.atan(math.exp(m)) - math.pi / 2))
     def dentro(self, lon, lat):
         w, e, s, n = self.R
         return w <= lon <= e and s <= lat <= n
@@ -194,7 +214,7 @@ def colide(a, b):
     return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
 
 def rotulo(p):
-    nome = p["nome"].split(",")[0]
+    nome = p.get("rotulo") or p["nome"].split(",")[0]
     if nome[:1].islower():  # "mar Salgado" do texto vira "Mar Salgado" no mapa
         nome = nome[0].upper() + nome[1:]
     if p["tipo"] == "regiao" and p["nome"] not in ("Cidade Alta",):
@@ -213,6 +233,8 @@ ESTILO = {  # tamanho (pt), fonte, cor, halo
 
 # ---------------------------------------------------------------- GMT
 def gmt(args, ps, entrada=None, primeiro=False, ultimo=False):
+    if SECO:
+        return
     cmd = ["gmt"] + args + ([] if primeiro else ["-O"]) + ([] if ultimo else ["-K"])
     dados = entrada.encode("latin-1") if isinstance(entrada, str) else entrada
     r = subprocess.run(cmd, input=dados, stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=TEMP, env=ENV)
@@ -256,16 +278,25 @@ class Placer:
         if caixa[0] < 0.1 or caixa[1] < 0.1 or caixa[2] > self.W - 0.1 or caixa[3] > self.H - 0.1:
             return False
         return not any(colide(caixa, o) for o in self.ocup)
-    def por(self, x, y, texto, pt, fonte, cor, halo, r, centro=False, forcar=False):
+    def por(self, x, y, texto, pt, fonte, cor, halo, r, centro=False, forcar=False, lado=""):
+        """Põe um rótulo junto do ponto (x, y): ao lado do marcador de raio r ou, com centro,
+        por cima do ponto (áreas e águas), deslizando no máximo uma linha para cima ou para
+        baixo ou 40% da largura para os lados, para não se afastar do lugar. Com lado
+        (leste, oeste, norte, sul) só essa posição vale. "|" no texto quebra a linha."""
         negr = "Bold" in fonte
-        lw, lh = largura_texto(texto, pt, negr), pt * 2.54 / 72 * 0.95
+        linhas_txt = texto.split("|")
+        lw = max(largura_texto(t, pt, negr) for t in linhas_txt)
+        alt_linha, passo = pt * 2.54 / 72 * 0.95, pt * 2.54 / 72 * 1.1
+        lh = alt_linha + passo * (len(linhas_txt) - 1)
         g = 0.08
-        if centro:
-            cands = [(0, 0), (0, lh * 0.9), (0, -lh * 0.9), (lw * 0.4, 0), (-lw * 0.4, 0),
-                     (0, lh * 1.8), (0, -lh * 1.8)]
+        d = r + g
+        if lado:
+            cands = [{"leste": (x + d, y - lh / 2), "oeste": (x - d - lw, y - lh / 2),
+                      "norte": (x - lw / 2, y + d), "sul": (x - lw / 2, y - d - lh)}[lado]]
+        elif centro:
+            cands = [(0, 0), (0, lh * 0.9), (0, -lh * 0.9), (lw * 0.4, 0), (-lw * 0.4, 0)]
             cands = [(x + dx - lw / 2, y + dy - lh / 2) for dx, dy in cands]
         else:
-            d = r + g
             cands = [(x + d, y - lh / 2), (x - d - lw, y - lh / 2), (x - lw / 2, y + d),
                      (x - lw / 2, y - d - lh), (x + d * 0.7, y + d * 0.5), (x - d * 0.7 - lw, y + d * 0.5),
                      (x + d * 0.7, y - d * 0.5 - lh), (x - d * 0.7 - lw, y - d * 0.5 - lh)]
@@ -283,11 +314,20 @@ class Placer:
             caixa = (cx, cy, cx + lw, cy + lh)
         self.ocup.append(caixa)
         f = f"{pt}p,{fonte},{cor}" + (HALO if halo else "")
-        self.saida.append(f"{cx:.3f} {cy + lh * 0.12:.3f} {f} BL {texto}")
+        if len(linhas_txt) == 1:
+            self.saida.append(f"{cx:.3f} {cy + lh * 0.12:.3f} {f} BL {texto}")
+        else:  # linhas centradas umas sob as outras
+            for i, t in enumerate(linhas_txt):
+                yb = cy + lh - alt_linha * 0.88 - i * passo
+                self.saida.append(f"{cx + lw / 2:.3f} {yb:.3f} {f} BC {t}")
         return True
 
-def desenha_lugares(ps, proj, lugares, destaque, reservas, rotas_nomes, extra_ocup=(), miudo=False):
-    """Marcadores e rótulos; devolve o número de rótulos omitidos."""
+def desenha_lugares(ps, proj, lugares, destaque, reservas, rotas_nomes, extra_ocup=(), miudo=False,
+                    quadro=""):
+    """Marcadores e rótulos; devolve os nomes dos rótulos omitidos.
+    Cada rótulo posto vai para RELATO com a âncora (o ponto do lugar, para os que têm
+    marcador ou lado fixo; o centro do texto, para áreas e águas), a caixa em graus e em
+    cm, o ponto em cm, o raio do marcador e a projeção."""
     pl = Placer(proj.W, proj.H, list(reservas) + list(extra_ocup))
     pontos = []
     for p in lugares:
@@ -317,12 +357,19 @@ def desenha_lugares(ps, proj, lugares, destaque, reservas, rotas_nomes, extra_oc
         if forte:
             pt, fonte, cor, halo = pt + 3.5, fonte.split("-")[0] + "-Bold", "180/0/0", True
         pontual = any(q is p for q, _ in pontos)
-        r = 0.32 if forte else 0.13
+        r = (0.32 if forte else 0.13) if pontual else 0
         # o lugar em destaque, as cidades das rotas e Jerusalém nunca são omitidos
         obrig = forte or prio(p) == 1 or p["nome"] == "Jerusalém"
-        ok = pl.por(x, y, rotulo(p), pt, fonte, cor, halo, r, centro=not pontual, forcar=obrig)
+        ok = pl.por(x, y, rotulo(p), pt, fonte, cor, halo, r, centro=not pontual, forcar=obrig,
+                    lado=p.get("lado", ""))
         if ok:
             desenhados.add(p["nome"])
+            x0, y0, x1, y1 = pl.ocup[-1]
+            fixo = pontual or p.get("lado")
+            RELATO.append(dict(quadro=quadro, nome=p["nome"], modo="ponto" if pontual else "area",
+                               ancora=(p["lon"], p["lat"]) if fixo else proj.lonlat((x0 + x1) / 2, (y0 + y1) / 2),
+                               caixa=proj.lonlat(x0, y0) + proj.lonlat(x1, y1), caixa_cm=(x0, y0, x1, y1),
+                               ponto_cm=(x, y), raio=r, proj=proj))
         else:
             omitidos.append(p["nome"])
     # marcadores: só os lugares cujo rótulo coube, para não sobrar ponto sem nome
@@ -421,6 +468,8 @@ def titulo_e_legenda(ps, largura, altura, titulo, texto):
         f"0 -0.3 11.5p,Helvetica,50/50/50 TL {texto}\n")
 
 def converte(ps, arq, longo_cm):
+    if SECO:
+        return
     dpi = 1500 / (longo_cm / 2.54)
     gmt(["psbasemap", "-R0/1/0/1", "-JX1c", "-B+n"], ps, ultimo=True)
     r = subprocess.run(["gmt", "psconvert", ps, "-Tj", f"-E{dpi:.0f}", "-A0.3c", "-C-dJPEGQ=85",
@@ -435,8 +484,8 @@ def converte(ps, arq, longo_cm):
                         "-F" + os.path.join(previa, arq)], cwd=TEMP, env=ENV, check=True)
 
 def figura(fig):
-    ps = os.path.join(TEMP, "fig.ps")
-    if os.path.exists(ps):
+    ps = None if SECO else os.path.join(TEMP, "fig.ps")
+    if ps and os.path.exists(ps):
         os.remove(ps)
     chave = fig["chave"]
     painel = fig.get("painel")
@@ -455,8 +504,9 @@ def figura(fig):
     # no mapa regional, as áreas da cidade não aparecem (só no painel)
     areas_reg = [a for a in areas if a["tipo"] != "area"]
     # moldura principal
-    with open(ps, "wb"):
-        pass
+    if ps:
+        with open(ps, "wb"):
+            pass
     gmt(["psbasemap", proj.Rs, proj.J, "-B0", "-X1.5c", "-Y2.0c",
          "--PS_MEDIA=80cx80c", "--MAP_FRAME_TYPE=plain"], ps, primeiro=True)
     fundo(ps, proj, True, areas_reg)
@@ -483,7 +533,7 @@ def figura(fig):
     lug = lugares_de(chave, proj, excluir)
     w, e, s_, n = fig["R"]
     omit = desenha_lugares(ps, proj, lug, fig.get("destaque"), reservas, nomes_rota,
-                           miudo=max(e - w, n - s_) > 8)
+                           miudo=max(e - w, n - s_) > 8, quadro=fig["arq"])
     if painel:  # retângulo do recorte da cidade
         w, e, s_, n = painel["R"]
         gmt(["psxy", proj.Rs, proj.J, "-W1.2p,200/0/0", "-A"], ps,
@@ -496,7 +546,7 @@ def figura(fig):
         gmt(["psxy", "-R0/1/0/1", "-JX1c", "-T", f"-X-{proj.W + 0.5:.4f}c"], ps)
     titulo_e_legenda(ps, largura_total, proj.H, fig["titulo"], fig["legenda"])
     converte(ps, fig["arq"], max(largura_total, proj.H + 1.6) + 0.6)
-    if omit:
+    if omit and not SECO:
         print(f"  {fig['arq']}: rótulos omitidos por falta de espaço: {', '.join(omit)}")
 
 def desenha_painel(ps, proj, pp, painel, chave, fig):
@@ -533,7 +583,8 @@ def desenha_painel(ps, proj, pp, painel, chave, fig):
     lug = [p for p in LUG if chave in p["mapas"] and pp.dentro(p["lon"], p["lat"]) and p["nome"] != "Jerusalém"]
     if fig["arq"] == "vnjerusalem":
         lug = [p for p in lug if p["tipo"] != "rio"]
-    omit = desenha_lugares(ps, pp, lug, painel["destaque"], reservas, set(), extra)
+    omit = desenha_lugares(ps, pp, lug, painel["destaque"], reservas, set(), extra,
+                           quadro=fig["arq"] + "/painel")
     if fig["arq"] == "vnjerusalem":
         cx, cy = pp.xy(35.2318, 31.7790)
         gmt(["pstext", f"-R0/{pp.W:.4f}/0/{pp.H:.4f}", f"-JX{pp.W:.4f}c/{pp.H:.4f}c", "-F+f+j"], ps,
@@ -541,10 +592,30 @@ def desenha_painel(ps, proj, pp, painel, chave, fig):
             f"{pp.xy(35.207, 31.803)[0]:.3f} {pp.xy(35.207, 31.803)[1]:.3f} 12p,Helvetica-Bold,80/80/80{HALO} CM NOVA JERUSALÉM\n")
     gmt(["psbasemap", pp.Rs, pp.J, "-B0", "--MAP_FRAME_PEN=1.2p,black", "--MAP_FRAME_TYPE=plain"], ps)
     # quadrado no mapa regional mostrando o recorte
-    if omit:
+    if omit and not SECO:
         print(f"  {fig['arq']} (painel): rótulos omitidos: {', '.join(omit)}")
 
+def rotulos(dados, so=()):
+    """Dispõe os rótulos sem desenhar nada (o módulo fica no modo SECO); devolve RELATO."""
+    global SECO
+    SECO = True
+    carrega(dados)
+    RELATO.clear()
+    for fig in FIGS:
+        if not so or fig["arq"] in so:
+            figura(fig)
+    return list(RELATO)
+
 if __name__ == "__main__":
+    if sys.argv[1:2] == ["--rotulos"]:
+        # figura[/painel];nome;ponto|area;lon e lat da âncora;caixa: oeste;sul;leste;norte
+        for r in rotulos(sys.argv[2], set(sys.argv[3:])):
+            print(";".join([r["quadro"], r["nome"], r["modo"]] +
+                           [f"{v:.4f}" for v in r["ancora"] + r["caixa"]]))
+        sys.exit(0)
+    DADOS, SAIDA, TEMP = sys.argv[1:4]
+    ENV = dict(os.environ, GMT_TMPDIR=TEMP, GMT_USERDIR=TEMP, GMT_SESSION_NAME="mapas")
+    carrega(DADOS)
     so = set(sys.argv[4:])
     subprocess.run(["gmt", "set", "PS_CHAR_ENCODING", "ISOLatin1+", "PROJ_ELLIPSOID", "Sphere",
                     "PROJ_LENGTH_UNIT", "cm", "MAP_FRAME_TYPE", "plain", "PS_PAGE_ORIENTATION", "portrait",
