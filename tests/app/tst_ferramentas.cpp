@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QSet>
 #include <QTest>
 #include <QToolButton>
 
@@ -209,6 +210,55 @@ private Q_SLOTS:
         QVERIFY(extent >= (sideBySide ? f.MdiArea()->viewport()->width() : f.MdiArea()->viewport()->height()));
         QVERIFY(bar->isVisible());
         QVERIFY(bar->maximum() > 0);
+        f.MdiArea()->closeAllSubWindows();
+    }
+
+    // On a narrow screen the frame fits: the tools it has no room for fold into "»", whose
+    // menu opens them; wide again, every button is back on the strip.
+    void narrowFrameFoldsTheTools_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("800") << 800;
+        QTest::newRow("1024") << 1024;
+        QTest::newRow("1366") << 1366;
+    }
+    void narrowFrameFoldsTheTools()
+    {
+        QFETCH(int, width);
+        Principal f;
+        RegistraFerramentas(f);
+        QVERIFY2(f.minimumSizeHint().width() <= 800, qPrintable(QString::number(f.minimumSizeHint().width())));
+        f.resize(width, 700);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QApplication::processEvents();
+        QCOMPARE(f.width(), width);
+        QSet<int> reachable;
+        for (int code = 1; code <= BarraDeFerramentas::NumBotoes; ++code) {
+            QToolButton *b = f.Img[code];
+            if (b->isVisible()) {
+                QVERIFY2(f.ToolBar->rect().contains(QRect(b->mapTo(f.ToolBar, QPoint(0, 0)), b->size())), qPrintable(b->toolTip()));
+                reachable.insert(code);
+            }
+        }
+        QVERIFY(f.BotaoMais->isVisible() == (reachable.size() < BarraDeFerramentas::NumBotoes));
+        for (QAction *a : f.BotaoMais->menu()->actions()) {
+            const int code = a->objectName().section(u':', 1).toInt();
+            QVERIFY(!reachable.contains(code));
+            reachable.insert(code);
+        }
+        QCOMPARE(reachable.size(), BarraDeFerramentas::NumBotoes);
+        if (f.BotaoMais->isVisible()) {
+            QVERIFY(f.ToolBar->rect().contains(f.BotaoMais->geometry()));
+            // A folded tool opens from the menu.
+            QAction *last = f.BotaoMais->menu()->actions().last();
+            const int before = int(f.MdiArea()->subWindowList().size());
+            const int code = last->objectName().section(u':', 1).toInt();
+            if (code != 10 && code != 14 && code != 15) { // the modal games and the promise box
+                last->trigger();
+                QVERIFY(f.MdiArea()->subWindowList().size() > before);
+            }
+        }
         f.MdiArea()->closeAllSubWindows();
     }
 

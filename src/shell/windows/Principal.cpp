@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
@@ -200,6 +201,21 @@ void Principal::montaBarra()
         strip->addWidget(button);
     }
     strip->addStretch();
+    BotaoMais = new QToolButton(ToolBar);
+    BotaoMais->setObjectName(QStringLiteral("BotaoMais"));
+    BotaoMais->setText(QStringLiteral("»"));
+    BotaoMais->setToolTip(QStringLiteral("Mais ferramentas"));
+    BotaoMais->setAccessibleName(QStringLiteral("Mais ferramentas"));
+    BotaoMais->setAutoRaise(true);
+    BotaoMais->setPopupMode(QToolButton::InstantPopup);
+    BotaoMais->setMenu(new QMenu(BotaoMais));
+    BotaoMais->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    BotaoMais->hide();
+    strip->addWidget(BotaoMais);
+    // A narrow screen still holds the frame: the strip asks for no more than the "»" button
+    // and a few tools, and folds the rest.
+    ToolBar->setMinimumWidth(200);
+    ToolBar->installEventFilter(this);
 
     // The download strip stays out of sight until a download shows it.
     Picture2 = new QWidget(this);
@@ -243,6 +259,42 @@ QAction *Principal::acao(QMenu *menu, const QString &caption, const QString &id,
         connect(a, &QAction::triggered, this, [this, id] { executa(id); });
     }
     return a;
+}
+
+bool Principal::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ToolBar && event->type() == QEvent::Resize)
+        dobraBarra();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Principal::dobraBarra()
+{
+    const QMargins m = ToolBar->layout()->contentsMargins();
+    int room = ToolBar->width() - m.left() - m.right();
+    int all = 0;
+    for (const int number : BarraDeFerramentas::Ordem)
+        all += qMax(Img[number]->sizeHint().width(), Img[number]->minimumWidth());
+    const bool fold = all > room;
+    if (fold)
+        room -= BotaoMais->sizeHint().width();
+    QMenu *menu = BotaoMais->menu();
+    menu->clear();
+    int used = 0;
+    for (const int number : BarraDeFerramentas::Ordem) {
+        QToolButton *button = Img[number];
+        const int w = qMax(button->sizeHint().width(), button->minimumWidth());
+        const bool fits = !fold || used + w <= room;
+        button->setVisible(fits);
+        if (fits) {
+            used += w;
+            continue;
+        }
+        QAction *a = menu->addAction(button->icon(), button->toolTip());
+        a->setObjectName(QStringLiteral("mais:%1").arg(number));
+        connect(a, &QAction::triggered, this, [this, number] { AbreFerramenta(number); });
+    }
+    BotaoMais->setVisible(fold);
 }
 
 void Principal::montaMenus()

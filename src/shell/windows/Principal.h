@@ -85,8 +85,10 @@ public:
     static void DefineTamanhoDaTela(const QSize &size);
     QSize TamanhoDaTela() const;
 
-    // The toolbar strip: seventeen buttons with raised and pressed frames.
+    // The toolbar strip: seventeen buttons with raised and pressed frames; the ones a narrow
+    // frame has no room for fold into the "»" button's menu.
     QWidget *ToolBar;
+    QToolButton *BotaoMais;
     QToolButton *Img[BarraDeFerramentas::NumBotoes + 1] = {};
     const BarraDeFerramentas &Faces() const { return m_faces; }
     void PassaSobre(int button);
@@ -105,11 +107,13 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void montaBarra();
+    void dobraBarra();
     void montaMenus();
     QAction *acao(QMenu *menu, const QString &caption, const QString &id, const QKeySequence &key = {});
     void primeiraAtivacao();
