@@ -116,7 +116,8 @@ private Q_SLOTS:
         QFETCH(QString, tooltip);
         Principal f;
         f.Load();
-        const QList<QToolButton *> buttons = f.ToolBar->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
+        QList<QToolButton *> buttons = f.ToolBar->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
+        buttons.removeOne(f.BotaoMais); // the fold of a narrow frame, no tool of its own
         QCOMPARE(buttons.size(), 17);
         QCOMPARE(buttons[position], f.Img[button]);
         QCOMPARE(f.Img[button]->toolTip(), tooltip);
@@ -346,6 +347,7 @@ private Q_SLOTS:
         Principal f;
         for (int i = 1; i <= 17; ++i)
             f.RegistraJanela(i, [] { return nullptr; });
+        f.resize(1366, 700); // every tool on the strip
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QTest::mouseMove(f.Img[3]);

@@ -456,9 +456,16 @@ void FrmAudio::criaNavegador()
 {
     if (WB)
         return;
+    if (m_perfil) {
+        criaVista(m_perfil);
+        return;
+    }
     // Off the record: nothing of the site's pages is kept on disk.
     auto *profile = new QWebEngineProfile(this);
-    profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+    m_perfil = profile;
+    // No cache either: every page is fetched afresh, and a retry never waits on an earlier
+    // request for the same page that a silent site still holds.
+    profile->setHttpCacheType(QWebEngineProfile::NoCache);
     profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
     QWebEngineScript clicks;
     clicks.setName(QStringLiteral("cliques"));
@@ -467,7 +474,11 @@ void FrmAudio::criaNavegador()
     clicks.setWorldId(QWebEngineScript::MainWorld);
     clicks.setRunsOnSubFrames(true);
     profile->scripts()->insert(clicks);
+    criaVista(profile);
+}
 
+void FrmAudio::criaVista(QWebEngineProfile *profile)
+{
     WB = new QWebEngineView(Picture1);
     WB->setObjectName(QStringLiteral("WB"));
     auto *page = new PaginaDeAudio(profile, WB);
@@ -544,6 +555,16 @@ void FrmAudio::comecou()
 void FrmAudio::carregaPagina()
 {
     QPointer<FrmAudio> self(this);
+    // Trying again after a failure: a new view, so that nothing the failed page still has to
+    // say is taken for the new attempt's news.
+    if (m_falhou && WB) {
+        WB->page()->disconnect(this);
+        WB->disconnect(this);
+        WB->hide();
+        WB->deleteLater();
+        WB = nullptr;
+    }
+    m_falhou = false;
     TimerEspera->start(g_espera);
     Player->stop();
     WMP->hide();

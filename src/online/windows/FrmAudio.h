@@ -16,6 +16,7 @@ class QPushButton;
 class QSlider;
 class QTimer;
 class QToolButton;
+class QWebEngineProfile;
 class QWebEngineView;
 
 class FrmAudio : public QWidget
@@ -94,6 +95,7 @@ private:
     void paraNavegador();
     void carregaPagina();
     void criaNavegador();
+    void criaVista(QWebEngineProfile *profile);
     void tocaNoPlayer(const QUrl &source);
     void oferta();
     void falhou(const QString &why);
@@ -109,4 +111,5 @@ private:
     QString m_pasta;
     bool m_consultando = false;
     bool m_falhou = false;
+    QWebEngineProfile *m_perfil = nullptr;
 };
