@@ -1,6 +1,8 @@
 // Sarvinel — what lies under the pointer in a text.
 #include "study/Consulta.h"
 
+#include <QRegularExpression>
+
 #include "common/TextoUtil.h"
 #include "scripture/BookTable.h"
 
@@ -42,6 +44,26 @@ QString PalavraEm(const QString &text, qsizetype pos)
 QString ReferenciaEm(const QString &text, qsizetype pos)
 {
     return corrida(text, pos, &EhLetraDeReferencia);
+}
+
+QString ReferenciaComEspacoEm(const QString &text, qsizetype pos)
+{
+    if (pos < 0 || pos >= text.size())
+        return {};
+    // Only a book's abbreviation, one blank, and chapter:verse (a verse is asked for, so that
+    // "Jó 3 vezes" is no reference); the blank may stand under the pointer too.
+    static const QRegularExpression shape(QStringLiteral("(?<![\\p{L}\\d.])([1-3]?\\p{L}{1,3}) (\\d{1,3}:\\d{1,3}(?:-\\d{1,3})?)(?!\\d)"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+    const qsizetype from = qMax<qsizetype>(0, pos - 16);
+    const QString around = text.mid(from, 40);
+    for (auto it = shape.globalMatch(around); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (from + m.capturedStart() > pos || from + m.capturedEnd() <= pos)
+            continue;
+        const QString reference = m.captured(1) + u'.' + m.captured(2);
+        return EhReferencia(reference) ? reference : QString();
+    }
+    return {};
 }
 
 QString TituloEm(const QString &text, qsizetype pos)

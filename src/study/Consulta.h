@@ -15,6 +15,9 @@ bool EhLetraDeReferencia(QChar c);
 // empty when the character there is not one.
 QString PalavraEm(const QString &text, qsizetype pos);
 QString ReferenciaEm(const QString &text, qsizetype pos);
+// A reference written with a blank, as the book introductions cite ("(Gn 1:1)", "Mt 5:3-12"),
+// that covers \a pos, in the short form the look-ups take ("Gn.1:1"); empty when none.
+QString ReferenciaComEspacoEm(const QString &text, qsizetype pos);
 // The text between two middle dots "·" on the line through \a pos, dots included, or empty
 // (also on a dot, or with nothing between them).
 QString TituloEm(const QString &text, qsizetype pos);

@@ -1,6 +1,7 @@
 // Sarvinel tests — the program as wired: each toolbar code opens its tool, the frame waits for
 // a reader that cannot let go of its note, and a reader prints its page.
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/Ferramentas.h"
@@ -36,6 +38,7 @@
 #include "shell/windows/Principal.h"
 #include "shell/windows/RichTextPane.h"
 #include "shell/windows/ServicosTexto.h"
+#include "study/windows/FrmExibe.h"
 #include "support/Contraste.h"
 #include "support/TestSupport.h"
 #include "support/TextoCompleto.h"
@@ -210,6 +213,54 @@ private Q_SLOTS:
         QVERIFY(extent >= (sideBySide ? f.MdiArea()->viewport()->width() : f.MdiArea()->viewport()->height()));
         QVERIFY(bar->isVisible());
         QVERIFY(bar->maximum() > 0);
+        f.MdiArea()->closeAllSubWindows();
+    }
+
+    // After a pop-up, a child window or a dialog closes, the window the user was in is the
+    // active one again, never whichever opened first.
+    void closingGivesBackTheWindowBefore()
+    {
+        if (!TestSupport::PreparaTextoCompleto())
+            QSKIP("the build has no Bible text");
+        Principal f;
+        RegistraFerramentas(f);
+        f.resize(1366, 700);
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.MdiArea()->closeAllSubWindows();
+        auto subOf = [](QWidget *w) { return qobject_cast<QMdiSubWindow *>(w->parentWidget()); };
+        QMdiSubWindow *selection = subOf(f.AbreFerramenta(3));
+        QMdiSubWindow *reader = subOf(f.AbreFerramenta(1));
+        QWidget *dicWidget = f.AbreFerramenta(4);
+        QMdiSubWindow *dic = subOf(dicWidget);
+        QVERIFY(selection && reader && dic);
+        QTest::qWait(400); // the reader's own start-up timers have run
+
+        // A pop-up closed by Esc.
+        f.MdiArea()->setActiveSubWindow(dic);
+        FrmExibe *popup = FrmExibe::Mostra(dicWidget, QStringLiteral("Gn.1:1"), QStringLiteral("Gênesis 1:1\r\n\r\n1 No princípio"));
+        QCOMPARE(f.MdiArea()->activeSubWindow(), subOf(popup));
+        QTest::keyClick(popup, Qt::Key_Escape);
+        QTRY_VERIFY(!FrmExibe::Aberto());
+        QTRY_VERIFY2(f.MdiArea()->activeSubWindow() == dic,
+                     qPrintable(f.MdiArea()->activeSubWindow() ? f.MdiArea()->activeSubWindow()->widget()->objectName() : QStringLiteral("none")));
+
+        // A child window closed: the one used before it.
+        f.MdiArea()->setActiveSubWindow(reader);
+        f.MdiArea()->setActiveSubWindow(dic);
+        dic->close();
+        QTRY_COMPARE(f.MdiArea()->activeSubWindow(), reader);
+
+        // A modal dialog of the frame.
+        QTimer::singleShot(50, &f, [&f] {
+            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                d->accept();
+        });
+        QDialog dialog(&f);
+        dialog.exec();
+        QCOMPARE(f.MdiArea()->activeSubWindow(), reader);
+        QVERIFY(f.MdiArea()->activeSubWindow() != selection);
         f.MdiArea()->closeAllSubWindows();
     }
 

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -214,6 +215,35 @@ private Q_SLOTS:
         QCOMPARE(m_r->Combo1->currentIndex(), 3);
         QVERIFY(m_r->PicCapitulos->findChild<QLabel *>(QStringLiteral("Label1_0"))->text() ==
                 QStringLiteral("Ler comentário do livro"));
+    }
+
+    // However narrow the reader, every chapter of the picker lies inside it, to be clicked.
+    void chapterPickerFitsTheReader_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("minimum") << 0;
+        QTest::newRow("700") << 700;
+        QTest::newRow("default") << 1181;
+    }
+    void chapterPickerFitsTheReader()
+    {
+        QFETCH(int, width);
+        const QSize before = m_r->size();
+        auto restore = qScopeGuard([this, before] {
+            m_r->MostraSeletor(false);
+            m_r->resize(before);
+        });
+        m_r->resize(width == 0 ? m_r->minimumSizeHint().width() : width, 675);
+        QApplication::processEvents();
+        m_r->SelecionaLinha(18); // Salmos: 150 chapters
+        QTest::mouseClick(m_r->Icones[2], Qt::LeftButton);
+        QVERIFY(m_r->PicCapitulos->isVisible());
+        for (int i = 1; i <= 150; ++i) {
+            auto *label = m_r->PicCapitulos->findChild<QLabel *>(QStringLiteral("Label1_%1").arg(i));
+            QVERIFY(label && label->isVisible());
+            const QRect r(label->mapTo(m_r, QPoint(0, 0)), label->size());
+            QVERIFY2(m_r->rect().contains(r), qPrintable(QStringLiteral("%1 at %2 in %3").arg(i).arg(r.right()).arg(m_r->width())));
+        }
     }
 
     void fontSizeLimits()

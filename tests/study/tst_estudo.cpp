@@ -86,6 +86,29 @@ private Q_SLOTS:
         QCOMPARE(Consulta::ReferenciaEm(text, pos), reference);
     }
 
+    // The introductions' citations, written with a blank, are references too.
+    void referenciaComEspaco_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pos");
+        QTest::addColumn<QString>("reference");
+        const QString line = QStringLiteral("a criação (Gn 1:1) e a queda (1Sm 3:4-10), Jó 3 vezes");
+        QTest::newRow("on the book") << line << int(line.indexOf(u'G')) << "Gn.1:1";
+        QTest::newRow("on the blank") << line << int(line.indexOf(QStringLiteral("n 1")) + 1) << "Gn.1:1";
+        QTest::newRow("on the verse") << line << int(line.indexOf(QStringLiteral("1:1")) + 2) << "Gn.1:1";
+        QTest::newRow("a range") << line << int(line.indexOf(QStringLiteral("4-10")) + 3) << "1Sm.3:4-10";
+        QTest::newRow("no verse, no reference") << line << int(line.indexOf(QStringLiteral("Jó"))) << "";
+        QTest::newRow("a word") << line << 3 << "";
+        QTest::newRow("no book") << QStringLiteral("capítulo 3:16 de") << 10 << "";
+    }
+    void referenciaComEspaco()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, pos);
+        QFETCH(QString, reference);
+        QCOMPARE(Consulta::ReferenciaComEspacoEm(text, pos), reference);
+    }
+
     void tituloSobOPonteiro_data()
     {
         QTest::addColumn<int>("pos");

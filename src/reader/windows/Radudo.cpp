@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -499,7 +500,8 @@ void Radudo::montaSeletor()
     grid->setContentsMargins(12, 10, 12, 10);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(4);
-    const int columns = Navegacao::ColunasDoSeletor(m_numCapitulos);
+    const int columns = colunasDoSeletor();
+    m_colunasDoSeletor = columns;
     const QString book = nomeDoLivro().toUpper().trimmed();
     const QString marks = MarcaTexto::Arquivo();
     auto escolhe = [this](int index) {
@@ -547,8 +549,25 @@ void Radudo::montaSeletor()
     PicCapitulos->resize(qMax(PicCapitulos->width(), 213), PicCapitulos->height());
 }
 
+int Radudo::colunasDoSeletor() const
+{
+    // As many columns as the book asks for, but never more than the reader's width holds:
+    // every chapter must stay clickable in a narrow reader.
+    const int wanted = Navegacao::ColunasDoSeletor(m_numCapitulos);
+    if (width() < 100)
+        return wanted;
+    QFont font = this->font();
+    font.setPointSize(11);
+    font.setBold(true);
+    const int cell = QFontMetrics(font).horizontalAdvance(QString::number(qMax(1, m_numCapitulos))) + 4;
+    const int fit = (width() - 2 * 12 + 10) / (cell + 10);
+    return qBound(1, fit, qMax(1, wanted));
+}
+
 void Radudo::MostraSeletor(bool show)
 {
+    if (show && colunasDoSeletor() != m_colunasDoSeletor)
+        montaSeletor();
     if (show) {
         PicCapitulos->adjustSize();
         PicCapitulos->resize(qMax(PicCapitulos->width(), 213), PicCapitulos->height());

@@ -118,6 +118,7 @@ private:
     void cliqueNaLista(int line);
     void mudancaDoSeletor(int index);
     void mudaCapitulo(int &chapter);
+    int colunasDoSeletor() const;
     void montaSeletor();
     void ajustaDicas();
     void desligaModoMarca();
@@ -134,6 +135,7 @@ private:
     QString nomeDoLivro() const;
 
     int m_numCapitulos = 0;
+    int m_colunasDoSeletor = 0;
     int m_capitulo = 0;
     int m_linhaMostrada = 0;  // the page on screen, to go back when its note cannot be saved
     int m_indiceMostrado = 0;

@@ -157,6 +157,9 @@ Principal::Principal(QWidget *parent) : QMainWindow(parent), m_mdi(new QMdiArea(
     m_mdi->setBackground(QColor(0x00, 0x4E, 0x98));
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // When a window closes, the one the user was in before it comes back to the front, never
+    // whichever happens to be next in opening order.
+    m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);

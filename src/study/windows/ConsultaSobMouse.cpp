@@ -16,7 +16,12 @@ QString PegaPalavra(const RichTextPane *pane, const QPoint &point)
 
 QString PegaReferencia(const RichTextPane *pane, const QPoint &point)
 {
-    return ReferenciaEm(pane->Text(), pane->CaractereEm(point));
+    const qsizetype at = pane->CaractereEm(point);
+    const QString run = ReferenciaEm(pane->Text(), at);
+    if (EhReferencia(run))
+        return run;
+    const QString spaced = ReferenciaComEspacoEm(pane->Text(), at);
+    return spaced.isEmpty() ? run : spaced;
 }
 
 QString PegaTitulo(const RichTextPane *pane, const QPoint &point)
