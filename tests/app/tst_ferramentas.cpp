@@ -400,7 +400,7 @@ private Q_SLOTS:
             option.initFrom(sub);
             const int bar = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, sub);
             const double buttons = TestSupport::ContrasteDaRegiao(image, QRect(sub->width() - 3 * bar, 0, 3 * bar, bar));
-            if (buttons < 3)
+            if (buttons < 4.5)
                 faults << QStringLiteral("%1 title buttons %2").arg(w->objectName()).arg(buttons, 0, 'f', 2);
             // The same window behind another one: an inactive title bar keeps its buttons visible.
             auto *other = new QWidget;
