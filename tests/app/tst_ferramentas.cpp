@@ -337,6 +337,15 @@ private Q_SLOTS:
         const QRect visible = f.MdiArea()->viewport()->rect();
         const auto subs = f.MdiArea()->subWindowList(QMdiArea::CreationOrder);
         QVERIFY(!subs.isEmpty());
+        // Each window at least its minimum: the dictionary's entry never squeezed beside its list.
+        for (QMdiSubWindow *sub : subs) {
+            const QSize minimum = sub->minimumSizeHint();
+            QVERIFY2(sub->width() >= minimum.width() && sub->height() >= minimum.height(),
+                     qPrintable(QStringLiteral("%1 %2x%3 below %4x%5").arg(sub->widget()->objectName()).arg(sub->width())
+                                    .arg(sub->height()).arg(minimum.width()).arg(minimum.height())));
+            if (auto *entry = sub->widget()->findChild<RichTextPane *>(QStringLiteral("RichTextBox1")); entry && sub->widget()->objectName() == QLatin1String("FrmDic"))
+                QVERIFY2(entry->width() >= entry->fontMetrics().averageCharWidth() * 40, qPrintable(QString::number(entry->width())));
+        }
         for (QMdiSubWindow *sub : subs)
             QVERIFY2(visible.contains(sub->geometry()),
                      qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in %6x%7")

@@ -758,14 +758,24 @@ void Principal::layoutDePrimeiraExecucao()
             sub->setGeometry(Janelas::AlargaLeitor(sub->geometry(), areaDasJanelas().width()));
             sub->raise();
         } else if (name == QLatin1String("FrmDic")) {
-            sub->setGeometry(Janelas::EstreitaDicionario(sub->geometry()));
+            // Narrower, keeping its right edge, but never below what its entry needs.
+            QRect r = Janelas::EstreitaDicionario(sub->geometry());
+            const int minimum = sub->minimumSizeHint().width();
+            if (r.width() < minimum)
+                r.setLeft(r.right() + 1 - minimum);
+            sub->setGeometry(r);
             dictionaryLeft = sub->x();
         }
     }
-    // Whatever the screen, the first layout leaves no window past the frame's edge.
+    // Whatever the screen, the first layout leaves no window below its minimum nor past the
+    // frame's edge.
     auto cabe = qScopeGuard([this] {
-        for (QMdiSubWindow *sub : m_mdi->subWindowList(QMdiArea::CreationOrder))
+        for (QMdiSubWindow *sub : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
+            const QSize minimum = sub->minimumSizeHint();
+            if (sub->width() < minimum.width() || sub->height() < minimum.height())
+                sub->resize(sub->size().expandedTo(minimum));
             mantemVisivel(sub, areaDasJanelas());
+        }
     });
     if (TamanhoDaTela().height() > Janelas::AlturaTelaBaixa)
         return;

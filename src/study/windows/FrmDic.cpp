@@ -76,6 +76,9 @@ FrmDic::FrmDic(QWidget *parent) : QWidget(parent)
     RichTextBox1 = new RichTextPane(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->SetLocked(true);
+    // An entry reads in lines of some forty characters at least: the window is never laid out
+    // narrower than that beside the word list.
+    RichTextBox1->setMinimumWidth(RichTextBox1->fontMetrics().averageCharWidth() * 40);
 
     auto *body = new QHBoxLayout;
     body->setContentsMargins(0, 0, 0, 0);
