@@ -2,7 +2,6 @@
 #include "shell/Editor.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QStandardPaths>
@@ -14,29 +13,34 @@
 
 namespace Editor {
 
+namespace {
+
+// A new private folder (QTemporaryDir: an unpredictable name, made atomically, mode 0700)
+// inside $TEMP when set, else the user's runtime folder, else where the toolkit puts its own.
+std::unique_ptr<QTemporaryDir> novaPasta()
+{
+    QString parent = qEnvironmentVariable("TEMP");
+    if (parent.isEmpty() || !QFileInfo(parent).isDir()) // asked for only when needed: without one the toolkit warns
+        parent = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!parent.isEmpty() && QFileInfo(parent).isDir()) {
+        auto dir = std::make_unique<QTemporaryDir>(parent + QStringLiteral("/sarvinel-XXXXXX"));
+        if (dir->isValid())
+            return dir;
+    }
+    return std::make_unique<QTemporaryDir>();
+}
+
+} // namespace
+
 QString PastaTemp()
 {
     // One folder of this user and this run, made on first use and removed at exit: a file of
     // a fixed name in a shared folder could belong to another account or be a planted link.
-    static QTemporaryDir *folder = [] {
-        QString parent = qEnvironmentVariable("TEMP");
-        if (parent.isEmpty() || !QFileInfo(parent).isDir())
-            parent = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (parent.isEmpty() || !QFileInfo(parent).isDir())
-            parent = QDir::tempPath();
-        auto *dir = new QTemporaryDir(parent + QStringLiteral("/sarvinel-XXXXXX"));
-        if (!dir->isValid()) {
-            delete dir;
-            dir = new QTemporaryDir; // the system's temporary folder, still private
-        }
-        QFile::setPermissions(dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        // Removed with the folder's object when the program ends normally.
-        static std::unique_ptr<QTemporaryDir> owner(dir);
-        return dir;
-    }();
-    // Emptied from outside meanwhile (a cleaner of temporary files): made again, as private.
-    if (!QFileInfo(folder->path()).isDir() && QDir().mkpath(folder->path()))
-        QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // Emptied from outside meanwhile (a cleaner of temporary files), it is replaced by a new
+    // one: its known name could by then be someone else's.
+    static std::unique_ptr<QTemporaryDir> folder;
+    if (!folder || !QFileInfo(folder->path()).isDir())
+        folder = novaPasta();
     return ComSeparador(folder->path());
 }
 
