@@ -235,55 +235,61 @@ BaixadorDeAudio::Resultado BaixadorDeAudio::Executa()
     QPointer<BaixadorDeAudio> self(this);
     m_cancelado = false;
     const QString local = Audio::PastaLocal();
+    // One look at the folder: what is there already is counted and skipped.
+    struct Falta {
+        const ::Livro *livro;
+        int capitulo;
+        QString pedaco;
+        QString arquivo;
+    };
+    QList<Falta> missing;
     const int total = BookTable::TotalDeCapitulos();
-    int present = 0;
-    for (int ordinal = 1; ordinal <= BookTable::NumLivros; ++ordinal) {
-        const ::Livro *book = BookTable::PorOrdinal(ordinal);
-        for (int chapter = 1; chapter <= book->capitulos; ++chapter)
-            present += QFile::exists(local + Audio::NomeDoArquivo(Audio::CaminhoAudio(book->nome, chapter) + QStringLiteral(".mp3")));
-    }
-    Q_EMIT Progresso(present, total);
     for (int ordinal = 1; ordinal <= BookTable::NumLivros; ++ordinal) {
         const ::Livro *book = BookTable::PorOrdinal(ordinal);
         for (int chapter = 1; chapter <= book->capitulos; ++chapter) {
             const QString piece = Audio::CaminhoAudio(book->nome, chapter) + QStringLiteral(".mp3");
             const QString file = local + Audio::NomeDoArquivo(piece);
-            if (QFile::exists(file)) {
-                QCoreApplication::processEvents();
-                if (!self)
-                    return Resultado::Interrompido;
+            if (!QFile::exists(file)) {
+                missing.append({book, chapter, piece, file});
                 continue;
             }
-            Q_EMIT Inicio(book->nome, chapter);
             QCoreApplication::processEvents();
             if (!self)
                 return Resultado::Interrompido;
-
-            // A fresh transfer object per file, as each one serves a single transfer.
-            delete m_dl;
-            m_dl = new DL(this);
-            connect(m_dl, &DL::DownLoadProgress, this, [this](qint64 read, qint64 expected) {
-                if (expected > 0 && read * 3 > expected)
-                    m_terco = true;
-            });
-            connect(m_dl, &DL::PercentualMudou, this, &BaixadorDeAudio::Percentual);
-            qint16 status = DL::Cancelado;
-            if (!m_cancelado)
-                status = m_dl->Download(Audio::EnderecoNaPasta(m_pasta, piece), file, QStringLiteral("id"));
-            if (!self)
-                return Resultado::Interrompido;
-            if (status == DL::Concluido) {
-                ++m_baixados;
-                Q_EMIT Progresso(++present, total);
-                continue;
-            }
-            // Only what the user stopped after some progress ends without a word; a file that
-            // fails on its own always says so.
-            const bool silent = status == DL::Cancelado && m_terco;
-            QFile::remove(file);
-            delete m_dl;
-            return silent ? Resultado::Interrompido : Resultado::Falhou;
         }
+    }
+    int present = total - int(missing.size());
+    Q_EMIT Progresso(present, total);
+    for (const Falta &f : std::as_const(missing)) {
+        Q_EMIT Inicio(f.livro->nome, f.capitulo);
+        QCoreApplication::processEvents();
+        if (!self)
+            return Resultado::Interrompido;
+
+        // A fresh transfer object per file, as each one serves a single transfer.
+        delete m_dl;
+        m_dl = new DL(this);
+        connect(m_dl, &DL::DownLoadProgress, this, [this](qint64 read, qint64 expected) {
+            if (expected > 0 && read * 3 > expected)
+                m_terco = true;
+        });
+        connect(m_dl, &DL::PercentualMudou, this, &BaixadorDeAudio::Percentual);
+        qint16 status = DL::Cancelado;
+        if (!m_cancelado)
+            status = m_dl->Download(Audio::EnderecoNaPasta(m_pasta, f.pedaco), f.arquivo, QStringLiteral("id"));
+        if (!self)
+            return Resultado::Interrompido;
+        if (status == DL::Concluido) {
+            ++m_baixados;
+            Q_EMIT Progresso(++present, total);
+            continue;
+        }
+        // Only what the user stopped after some progress ends without a word; a file that
+        // fails on its own always says so.
+        const bool silent = status == DL::Cancelado && m_terco;
+        QFile::remove(f.arquivo);
+        delete m_dl;
+        return silent ? Resultado::Interrompido : Resultado::Falhou;
     }
     delete m_dl;
     return Resultado::Concluido;

@@ -138,8 +138,10 @@ QString BuscaComAlternativas(const Consulta &consulta)
     const QPointer<Cancelamento> cancel = consulta.cancelamento;
     const auto cancelado = [&] { return cancel && cancel->Cancelado(); };
     QString answer = PegaPagina(consulta.url, consulta.segundos, CabecalhoPadrao, cancel);
-    if (usavel(answer) || cancelado())
-        return cancelado() ? QString() : answer;
+    if (cancelado())
+        return QString();
+    if (usavel(answer))
+        return answer;
     if (consulta.dl) {
         QPointer<DL> dl = consulta.dl;
         dl->OuveCancelamento(cancel);
@@ -151,8 +153,10 @@ QString BuscaComAlternativas(const Consulta &consulta)
         own.OuveCancelamento(cancel);
         answer = own.GetConteudo(consulta.url, consulta.tag, consulta.segundosDL);
     }
-    if (usavel(answer) || cancelado())
-        return cancelado() ? QString() : answer;
+    if (cancelado())
+        return QString();
+    if (usavel(answer))
+        return answer;
     return BaixaParaTemp(consulta.url, cancel);
 }
 

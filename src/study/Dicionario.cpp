@@ -137,6 +137,20 @@ int Compara(const QString &a, const QString &b)
     return colador().compare(a, b);
 }
 
+namespace {
+// The first word that begins with \a text once accents and case are set aside ("exodo",
+// "tola"); -1 when none.
+int primeiraSemAcentos(const QStringList &list, const QString &text)
+{
+    const QString bare = SemAcentos(text);
+    for (int i = 0; i < list.size(); ++i) {
+        if (SemAcentos(list[i].left(text.size())) == bare)
+            return i;
+    }
+    return -1;
+}
+} // namespace
+
 int SearchListBox(const QStringList &list, const QString &text, int selected)
 {
     if (text.isEmpty())
@@ -163,12 +177,7 @@ int SearchListBox(const QStringList &list, const QString &text, int selected)
         if (compara(list[i]) == 0)
             return i;
     }
-    const QString bare = SemAcentos(text);
-    for (int i = 0; i < list.size(); ++i) {
-        if (SemAcentos(list[i].left(text.size())) == bare)
-            return i;
-    }
-    return -1;
+    return primeiraSemAcentos(list, text);
 }
 
 int PrimeiraQueComeca(const QStringList &list, const QString &text)
@@ -177,13 +186,7 @@ int PrimeiraQueComeca(const QStringList &list, const QString &text)
         if (list[i].startsWith(text, Qt::CaseInsensitive))
             return i;
     }
-    // Typed without accents ("exodo"): the first word that begins so with them set aside.
-    const QString bare = SemAcentos(text);
-    for (int i = 0; i < list.size(); ++i) {
-        if (SemAcentos(list[i].left(text.size())) == bare)
-            return i;
-    }
-    return -1;
+    return primeiraSemAcentos(list, text);
 }
 
 QString PalavraInicial(double random)

@@ -482,10 +482,10 @@ private Q_SLOTS:
             return true;
         });
         PastaPrograma::Define(TestSupport::programDir());
-        Ajuda::DefineHaNavegador([] { return true; });
+        DefineHaProgramaPara([](const QString &) { return true; });
         auto restore = qScopeGuard([] {
             DefineAbridorDeArquivos({});
-            Ajuda::DefineHaNavegador({});
+            DefineHaProgramaPara({});
             delete Ajuda::Janela();
         });
         Principal f;
@@ -497,7 +497,7 @@ private Q_SLOTS:
 
         // No browser on the desktop: the help opens in a window of the program, at the section
         // asked for.
-        Ajuda::DefineHaNavegador([] { return false; });
+        DefineHaProgramaPara([](const QString &) { return false; });
         f.Acao(QStringLiteral("ajuda"))->trigger();
         QCOMPARE(opened.size(), 1);
         QVERIFY(Ajuda::Janela() && Ajuda::Janela()->isVisible());

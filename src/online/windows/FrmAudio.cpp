@@ -341,19 +341,12 @@ void FrmAudio::ligaPlayer()
         Tempo->setText(relogio(p) + QStringLiteral(" / ") + relogio(Player->duration()));
     });
     connect(Player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
-        if (error == QMediaPlayer::NoError)
-            return;
-        if (m_pagina.startsWith(u'/'))
-            falhou(QStringLiteral("O arquivo de áudio deste capítulo não pôde ser tocado."));
-        else if (error == QMediaPlayer::ResourceError || error == QMediaPlayer::NetworkError)
-            falhou(QStringLiteral("O site %1 não respondeu ou não enviou o áudio deste capítulo."));
-        else
-            falhou(QStringLiteral("O site %1 não enviou o áudio deste capítulo."));
+        if (error != QMediaPlayer::NoError)
+            falhouNoPlayer(error == QMediaPlayer::ResourceError || error == QMediaPlayer::NetworkError);
     });
     connect(Player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::InvalidMedia)
-            falhou(m_pagina.startsWith(u'/') ? QStringLiteral("O arquivo de áudio deste capítulo não pôde ser tocado.")
-                                              : QStringLiteral("O site %1 não enviou o áudio deste capítulo."));
+            falhouNoPlayer(false);
         else if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)
             comecou();
     });
@@ -499,9 +492,7 @@ void FrmAudio::criaVista(QWebEngineProfile *profile)
         const bool httpError = info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain && info.errorCode() >= 400;
         if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus
             || (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus && httpError)) {
-            // Without the page, say why and point the user to the help.
-            falhou(QStringLiteral("O site %1 não enviou a página de áudio deste capítulo."));
-            CmdAjuda->show();
+            falhouNaPagina();
             Q_EMIT PaginaCarregada(false);
             return;
         }
@@ -514,15 +505,30 @@ void FrmAudio::criaVista(QWebEngineProfile *profile)
                                   [self, address](const QVariant &player) {
                                       if (!self || self->PicAviso->isVisibleTo(self) || self->m_pagina != address)
                                           return;
-                                      if (player.toBool()) {
+                                      if (player.toBool())
                                           self->comecou();
-                                      } else {
-                                          self->falhou(QStringLiteral("O site %1 não enviou a página de áudio deste capítulo."));
-                                          self->CmdAjuda->show();
-                                      }
+                                      else
+                                          self->falhouNaPagina();
                                       Q_EMIT self->PaginaCarregada(player.toBool());
                                   });
     });
+}
+
+void FrmAudio::falhouNoPlayer(bool unanswered)
+{
+    if (m_pagina.startsWith(u'/'))
+        falhou(QStringLiteral("O arquivo de áudio deste capítulo não pôde ser tocado."));
+    else if (unanswered)
+        falhou(QStringLiteral("O site %1 não respondeu ou não enviou o áudio deste capítulo."));
+    else
+        falhou(QStringLiteral("O site %1 não enviou o áudio deste capítulo."));
+}
+
+void FrmAudio::falhouNaPagina()
+{
+    // Without the page, say why and point the user to the help.
+    falhou(QStringLiteral("O site %1 não enviou a página de áudio deste capítulo."));
+    CmdAjuda->show();
 }
 
 void FrmAudio::falhou(const QString &why)

@@ -99,6 +99,8 @@ private:
     void tocaNoPlayer(const QUrl &source);
     void oferta();
     void falhou(const QString &why);
+    void falhouNoPlayer(bool unanswered);
+    void falhouNaPagina();
     void comecou();
     void fitOnScreen();
     void ligaPlayer();

@@ -17,23 +17,10 @@ namespace Ajuda {
 
 namespace {
 
-std::function<bool()> &teste()
-{
-    static std::function<bool()> test;
-    return test;
-}
-
 QPointer<QDialog> &janela()
 {
     static QPointer<QDialog> window;
     return window;
-}
-
-bool haNavegador()
-{
-    if (teste())
-        return teste()();
-    return HaProgramaPara(QStringLiteral("text/html"));
 }
 
 void abreNaJanela(QWidget *parent, const QString &file, const QString &section)
@@ -80,7 +67,7 @@ void abreNaJanela(QWidget *parent, const QString &file, const QString &section)
 void Abre(QWidget *parent, const QString &section)
 {
     const QString file = PastaPrograma::Arquivo(QStringLiteral("\\ajuda.html"));
-    if (haNavegador() && AbreArquivoNoSistema(file))
+    if (HaProgramaPara(QStringLiteral("text/html")) && AbreArquivoNoSistema(file))
         return;
     abreNaJanela(parent, file, section);
 }
@@ -88,11 +75,6 @@ void Abre(QWidget *parent, const QString &section)
 QWidget *Janela()
 {
     return janela();
-}
-
-void DefineHaNavegador(std::function<bool()> test)
-{
-    teste() = std::move(test);
 }
 
 } // namespace Ajuda

@@ -4,20 +4,15 @@
 
 #include <QString>
 
-#include <functional>
-
 class QWidget;
 
 namespace Ajuda {
 
-// Opens "\ajuda.html" at \a section (an anchor such as "audio"; empty for the top).
+// Opens "\ajuda.html" at \a section (an anchor such as "audio"; empty for the top); whether
+// the desktop has a browser is HaProgramaPara("text/html").
 void Abre(QWidget *parent, const QString &section = QString());
 
 // The help window, when it is open.
 QWidget *Janela();
-
-// Tests: whether the desktop has a browser for the help (by default, xdg-open and a handler
-// for HTML files).
-void DefineHaNavegador(std::function<bool()> test);
 
 } // namespace Ajuda

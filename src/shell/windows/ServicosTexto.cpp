@@ -89,32 +89,23 @@ bool ImprimeDocumento(QPrinter &printer, const QTextDocument &document)
 
 QString NomeParaArquivo(QWidget *window, const RichTextPane *pane)
 {
-    // The child window's own caption, not the frame's.
+    // The child window's own caption, not the frame's: the nearest widget with a caption, at
+    // the latest the child window or the top-level one.
     QString name;
     for (QWidget *w = window; w; w = w->parentWidget()) {
-        if (qobject_cast<QMdiSubWindow *>(w) || w->isWindow()) {
-            name = w->windowTitle();
-            break;
-        }
-        if (!w->windowTitle().isEmpty()) {
-            name = w->windowTitle();
+        if (!w->windowTitle().isEmpty() || qobject_cast<QMdiSubWindow *>(w) || w->isWindow()) {
+            name = w->windowTitle().trimmed();
             break;
         }
     }
-    name = name.trimmed();
     if (pane) {
-        // The page's own title, when its first line is one: short, no verse number in
-        // front, no sentence's full stop behind, and not the caption again.
-        const QStringList lines = pane->Text().split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
-        for (int i = 0; i < qMin<qsizetype>(1, lines.size()); ++i) {
-            const QString line = lines[i].simplified();
-            if (line.isEmpty() || line.size() > 60 || line.front().isDigit() || line.endsWith(u'.'))
-                continue;
-            if (name.contains(line, Qt::CaseInsensitive))
-                continue;
-            name = name.isEmpty() ? line : name + QStringLiteral(" - ") + line;
-            break;
-        }
+        // The page's own title, when its first line is one: short, no verse number in front,
+        // no sentence's full stop behind, and not the caption again.
+        const QString first = pane->Text().section(QRegularExpression(QStringLiteral("[\r\n]+")), 0, 0,
+                                                   QString::SectionSkipEmpty).simplified();
+        if (!first.isEmpty() && first.size() <= 60 && !first.front().isDigit() && !first.endsWith(u'.')
+            && !name.contains(first, Qt::CaseInsensitive))
+            name = name.isEmpty() ? first : name + QStringLiteral(" - ") + first;
     }
     static const QRegularExpression forbidden(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1F]"));
     name.replace(forbidden, QStringLiteral(" "));
