@@ -210,16 +210,17 @@ QFont FonteDosRotulos()
     return f;
 }
 
-Grafico Dispoe(const Dados &dados, const QFont &fonte)
+Grafico Dispoe(const Dados &dados, const QFont &fonte, int largura)
 {
     Grafico g;
-    g.largura = Largura;
+    g.largura = qMax(Largura, largura);
+    largura = g.largura;
     g.eixo = Eixo;
     const QFontMetrics fm(fonte);
     const QFontMetrics head(Negrito(fonte, fonte.pointSizeF()));
 
     // Title, then the lane headings.
-    g.titulo = QRect(0, 0, Largura, 58);
+    g.titulo = QRect(0, 0, largura, 58);
     // Bars that share years in a column stand side by side: each column gets as many tracks
     // as it ever needs, and its labels start right of them.
     int tracks[NumFaixas];
@@ -246,7 +247,7 @@ Grafico Dispoe(const Dados &dados, const QFont &fonte)
     // Each column at least as wide as its bars and its longest word (a label never breaks
     // inside a word), the rest shared out.
     double minimum[NumFaixas];
-    double spare = Largura - Eixo;
+    double spare = largura - Eixo;
     for (int i = 0; i < NumFaixas; ++i) {
         int word = 0;
         for (const QString &w : TituloDaFaixa(i).split(u' '))
@@ -269,7 +270,7 @@ Grafico Dispoe(const Dados &dados, const QFont &fonte)
     double x = Eixo;
     for (int i = 0; i < NumFaixas; ++i) {
         x += minimum[i] + qMax(0.0, spare) * Pesos[i] / total;
-        lefts.append(i == NumFaixas - 1 ? Largura : int(std::lround(x)));
+        lefts.append(i == NumFaixas - 1 ? largura : int(std::lround(x)));
     }
     int headHeight = 0;
     for (int i = 0; i < NumFaixas; ++i) {
@@ -277,7 +278,7 @@ Grafico Dispoe(const Dados &dados, const QFont &fonte)
                                           TituloDaFaixa(i));
         headHeight = qMax(headHeight, r.height() + 10);
     }
-    g.cabecalho = QRect(0, g.titulo.bottom() + 1, Largura, headHeight);
+    g.cabecalho = QRect(0, g.titulo.bottom() + 1, largura, headHeight);
     int labelLeft[NumFaixas], labelWidth[NumFaixas];
     for (int i = 0; i < NumFaixas; ++i) {
         g.colunas.append(QRect(lefts[i], g.cabecalho.top(), lefts[i + 1] - lefts[i], 0));
@@ -291,7 +292,7 @@ Grafico Dispoe(const Dados &dados, const QFont &fonte)
         const Periodo &p = dados.periodos[pi];
         Banda band;
         band.periodo = pi;
-        band.titulo = QRect(0, y, Largura, AlturaBanda);
+        band.titulo = QRect(0, y, largura, AlturaBanda);
         const int top = band.titulo.bottom() + 1;
         QVector<QSize> sizes;
         for (const Entrada &e : p.entradas)
@@ -421,7 +422,7 @@ Grafico Dispoe(const Dados &dados, const QFont &fonte)
         }
         for (int lane = 0; lane < NumFaixas; ++lane)
             bottom = qMax(bottom, laneBottom[lane]);
-        band.corpo = QRect(0, top, Largura, bottom + 6 - top);
+        band.corpo = QRect(0, top, largura, bottom + 6 - top);
         g.periodos.append(band);
         y = band.corpo.bottom() + 1;
     }
@@ -532,9 +533,13 @@ QImage Desenha(const Dados &dados, const Grafico &g, const QFont &fonte)
             p.setPen(QPen(c.escura, 1));
             p.drawLine(QPoint(m.barra.right() + 1, m.barra.top() + 2), QPoint(m.rotulo.left(), qMin(mid, m.rotulo.top() + 7)));
         }
-        p.setBrush(c.clara);
-        p.setPen(m.palavra.isEmpty() ? QPen(Qt::NoPen) : QPen(c.escura, 1));
-        p.drawRoundedRect(QRectF(m.rotulo).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        // A name that opens the dictionary sits in a framed tag; one that opens nothing is
+        // plain text, so it never looks like something to click.
+        if (!m.palavra.isEmpty()) {
+            p.setBrush(c.clara);
+            p.setPen(QPen(c.escura, 1));
+            p.drawRoundedRect(QRectF(m.rotulo).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        }
         p.setPen(Texto);
         p.drawText(m.rotulo.adjusted(FolgaX, FolgaY, -FolgaX + 1, -FolgaY), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                    m.texto);

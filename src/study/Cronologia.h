@@ -53,7 +53,7 @@ inline int Continuo(int year) { return year < 0 ? year + 1 : year; }
 // "1446 a.C.", "30 d.C.".
 QString TextoDoAno(int year);
 
-// The chart laid out in pixels (15 twips each), 640 wide.
+// The chart laid out in pixels (15 twips each), 640 wide or as wide as the window shows it.
 struct Marca
 {
     int faixa = Povo;
@@ -94,7 +94,7 @@ struct Grafico
     QVector<QPair<int, int>> cortes; // stretches of the axis drawn shorter than their years (y, y)
 };
 
-// Width of the chart: 9600 twips.
+// Width of the chart: 9600 twips at the least.
 constexpr int Largura = 9600 / 15;
 
 // The font of the labels: 9 points.
@@ -102,8 +102,9 @@ QFont FonteDosRotulos();
 
 // Lays the chart out: each period has its own scale, dense enough that no two labels of a
 // column overlap and long empty stretches are shortened; the undated period lists its entries
-// in order.
-Grafico Dispoe(const Dados &dados, const QFont &fonte = FonteDosRotulos());
+// in order. A wider chart (\a largura above Largura) shares the extra room among its columns, so
+// fewer labels wrap.
+Grafico Dispoe(const Dados &dados, const QFont &fonte = FonteDosRotulos(), int largura = Largura);
 // Draws it.
 QImage Desenha(const Dados &dados, const Grafico &grafico, const QFont &fonte = FonteDosRotulos());
 

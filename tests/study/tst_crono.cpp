@@ -1,5 +1,7 @@
 // Sarvinel tests — the chronological chart: its data, its layout and the window that scrolls it.
+#include <QApplication>
 #include <QDir>
+#include <QWheelEvent>
 #include <QFile>
 #include <QFontMetrics>
 #include <QMdiArea>
@@ -245,13 +247,141 @@ private Q_SLOTS:
         QCOMPARE(w.Picture1->x(), (w.PicMain->width() - w.Picture1->width()) / 2);
         const int max = qRound((chart - view) * 15 / 20.0);
         QCOMPARE(w.VScroll1->maximum(), max);
-        QCOMPARE(w.VScroll1->pageStep(), qRound(max / 5.0));
+        // A trough click turns a page of the view, less one line of labels.
+        const int line = qRound(QFontMetrics(Cronologia::FonteDosRotulos()).height() * 15 / 20.0);
+        QCOMPARE(w.VScroll1->pageStep(), qRound(view * 15 / 20.0) - line);
         QCOMPARE(w.VScroll1->singleStep(), 1);
         w.VScroll1->setValue(w.VScroll1->maximum());
         QVERIFY2(qAbs(w.Picture1->geometry().bottom() + 1 - view) <= 1,
                  qPrintable(QStringLiteral("chart ends at %1 in a viewport of %2").arg(w.Picture1->geometry().bottom() + 1).arg(view)));
         w.VScroll1->setValue(30);
         QCOMPARE(w.Picture1->y(), -40); // 30 units of 20 twips
+    }
+
+    // The wheel over the chart (on a name or between them) and the keys scroll by lines of
+    // labels and by pages of the view.
+    void wheelAndKeysScroll_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("expected"); // line, page, 0 or max, with a sign
+        QTest::newRow("wheel down over a name") << "wheel-spot-down" << 0 << "+3lines";
+        QTest::newRow("wheel up over the chart") << "wheel-chart-up" << 200 << "-3lines";
+        QTest::newRow("Down") << "Down" << 0 << "+line";
+        QTest::newRow("Up") << "Up" << 100 << "-line";
+        QTest::newRow("PageDown") << "PageDown" << 0 << "+page";
+        QTest::newRow("PageUp") << "PageUp" << 600 << "-page";
+        QTest::newRow("End") << "End" << 0 << "max";
+        QTest::newRow("Home") << "Home" << 300 << "0";
+    }
+    void wheelAndKeysScroll()
+    {
+        QFETCH(QString, input);
+        QFETCH(int, from);
+        QFETCH(QString, expected);
+        FrmCrono w(nullptr, fixture(textoDoRepositorio(QStringLiteral("cronologia.txt"))));
+        w.resize(700, 500);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        w.setFocus();
+        w.VScroll1->setValue(from);
+        const int line = qRound(QFontMetrics(Cronologia::FonteDosRotulos()).height() * 15 / 20.0);
+        const int page = w.VScroll1->pageStep();
+        QVERIFY(page > 10 * line);
+        if (input.startsWith(QLatin1String("wheel"))) {
+            QWidget *target = w.Picture1;
+            if (input.contains(QLatin1String("spot"))) {
+                for (PontoDaCronologia *spot : w.Image1) {
+                    if (w.PicMain->rect().contains(spot->geometry().center() + w.Picture1->pos())) {
+                        target = spot;
+                        break;
+                    }
+                }
+                QVERIFY(target != w.Picture1);
+            }
+            const int dy = input.endsWith(QLatin1String("down")) ? -120 : 120;
+            const QPointF at(target->width() / 2.0, target->height() / 2.0);
+            QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, dy), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(target, &wheel);
+        } else {
+            static const QHash<QString, Qt::Key> keys{{QStringLiteral("Down"), Qt::Key_Down},
+                                                      {QStringLiteral("Up"), Qt::Key_Up},
+                                                      {QStringLiteral("PageDown"), Qt::Key_PageDown},
+                                                      {QStringLiteral("PageUp"), Qt::Key_PageUp},
+                                                      {QStringLiteral("End"), Qt::Key_End},
+                                                      {QStringLiteral("Home"), Qt::Key_Home}};
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, keys.value(input));
+        }
+        const int lines = QApplication::wheelScrollLines();
+        const QHash<QString, int> want{{QStringLiteral("+3lines"), from + lines * line},
+                                       {QStringLiteral("-3lines"), from - lines * line},
+                                       {QStringLiteral("+line"), from + line},
+                                       {QStringLiteral("-line"), from - line},
+                                       {QStringLiteral("+page"), from + page},
+                                       {QStringLiteral("-page"), from - page},
+                                       {QStringLiteral("max"), w.VScroll1->maximum()},
+                                       {QStringLiteral("0"), 0}};
+        QCOMPARE(w.VScroll1->value(), want.value(expected));
+        QCOMPARE(w.Picture1->y(), -qRound(w.VScroll1->value() * 20 / 15.0));
+    }
+
+    // A wider window draws a wider chart (never narrower than 640): every hot spot is laid anew
+    // over its label, the bottom is still reached, and the same years stay in view.
+    void chartTakesTheWindowsWidth()
+    {
+        FrmCrono w(nullptr, fixture(textoDoRepositorio(QStringLiteral("cronologia.txt"))));
+        w.resize(700, 600);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_COMPARE(w.Grafico().largura, 640);
+        const int tallBefore = w.Grafico().altura;
+        w.VScroll1->setValue(w.VScroll1->maximum() / 2);
+        const double fraction = double(-w.Picture1->y()) / w.Picture1->height();
+        w.resize(1300, 600);
+        QTRY_COMPARE(w.Grafico().largura, w.PicMain->width());
+        QCOMPARE(w.Picture1->width(), w.PicMain->width());
+        QCOMPARE(w.Picture1->x(), 0);
+        QVERIFY2(w.Grafico().altura < tallBefore, "wider columns wrap fewer labels");
+        QVERIFY(qAbs(double(-w.Picture1->y()) / w.Picture1->height() - fraction) < 0.01);
+        int linked = 0;
+        for (const Cronologia::Marca &m : w.Grafico().marcas)
+            linked += m.palavra.isEmpty() ? 0 : 1;
+        QCOMPARE(w.Image1.size(), linked);
+        for (PontoDaCronologia *spot : w.Image1) {
+            bool over = false;
+            for (const Cronologia::Marca &m : w.Grafico().marcas)
+                over = over || (m.rotulo == spot->geometry() && m.palavra == spot->Palavra());
+            QVERIFY2(over && spot->isVisible(), qPrintable(spot->Palavra()));
+        }
+        w.VScroll1->setValue(w.VScroll1->maximum());
+        QVERIFY(qAbs(w.Picture1->geometry().bottom() + 1 - w.PicMain->height()) <= 1);
+        // Narrower than the chart: it keeps its 640 pixels and is centred.
+        w.resize(500, 600);
+        QTRY_COMPARE(w.Grafico().largura, 640);
+        QCOMPARE(w.Picture1->x(), (w.PicMain->width() - 640) / 2);
+    }
+
+    // Names that open nothing are plain text on the column, not a tag like the linked ones.
+    void namesThatOpenNothingArePlainText()
+    {
+        FrmCrono w(nullptr, fixture(textoDoRepositorio(QStringLiteral("cronologia.txt"))));
+        const QImage chart = w.Picture1->Figura().toImage();
+        int plain = 0, tags = 0;
+        for (const Cronologia::Marca &m : w.Grafico().marcas) {
+            // Just inside the label's corner: the tag's fill, or the column's own wash.
+            const QRgb inside = chart.pixel(m.rotulo.left() + 2, m.rotulo.top() + 2);
+            const QRgb column = chart.pixel(w.Grafico().colunas[m.faixa].left() + 2, m.rotulo.top() + 2);
+            if (m.palavra.isEmpty()) {
+                ++plain;
+                QVERIFY2(inside == column, qPrintable(m.texto));
+            } else {
+                ++tags;
+                QVERIFY2(inside != column, qPrintable(m.texto));
+            }
+        }
+        QVERIFY(plain > 5 && tags > 200);
     }
 
     // A click on a name passes its word, from the chart window.

@@ -1,11 +1,15 @@
 // Sarvinel — the chronological chart window.
 #include "study/windows/FrmCrono.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
+#include <QWheelEvent>
 
 #include "common/PastaPrograma.h"
 #include "shell/windows/Figuras.h"
@@ -47,6 +51,8 @@ FrmCrono::FrmCrono(QWidget *parent, const QString &dataFile) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrmCrono"));
     setWindowTitle(QStringLiteral("Cronologia Bíblica"));
+    // The keys scroll the chart: the window itself takes the focus, from a click anywhere on it.
+    setFocusPolicy(Qt::StrongFocus);
 
     PicMain = new QWidget(this);
     PicMain->setObjectName(QStringLiteral("PicMain"));
@@ -54,15 +60,38 @@ FrmCrono::FrmCrono(QWidget *parent, const QString &dataFile) : QWidget(parent)
     PicMain->setStyleSheet(QStringLiteral("#PicMain { background-color: #000000; }"));
     Picture1 = new FiguraDaCronologia(PicMain);
     Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setAccessibleName(QStringLiteral("Gráfico da cronologia bíblica"));
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
     VScroll1->setSingleStep(1);
+    VScroll1->setFocusPolicy(Qt::NoFocus);
+    Timer_Resize = new QTimer(this);
+    Timer_Resize->setObjectName(QStringLiteral("Timer_Resize"));
+    Timer_Resize->setSingleShot(true);
+    Timer_Resize->setInterval(200);
+    connect(Timer_Resize, &QTimer::timeout, this, &FrmCrono::ajustaLargura);
+    // The wheel over the chart and its names scrolls the chart.
+    PicMain->installEventFilter(this);
+    Picture1->installEventFilter(this);
 
-    // The chart: read, laid out and drawn once per window; a missing file leaves the bare chart.
-    const Cronologia::Dados dados = Cronologia::CarregaArquivo(
+    // The chart: read once per window and drawn at the width the window gives it; a missing file
+    // leaves the bare chart.
+    m_dados = Cronologia::CarregaArquivo(
         dataFile.isEmpty() ? PastaPrograma::Arquivo(QStringLiteral("\\cronologia.txt")) : dataFile);
-    m_grafico = Cronologia::Dispoe(dados);
-    Picture1->Define(QPixmap::fromImage(Cronologia::Desenha(dados, m_grafico)));
+    desenha(Cronologia::Largura);
+
+    connect(VScroll1, &QScrollBar::valueChanged, this, &FrmCrono::rola);
+    resize(Cronologia::Largura + VScroll1->sizeHint().width(), 560);
+    disposicao();
+    VScroll1->setValue(0);
+}
+
+void FrmCrono::desenha(int width)
+{
+    m_grafico = Cronologia::Dispoe(m_dados, Cronologia::FonteDosRotulos(), width);
+    Picture1->Define(QPixmap::fromImage(Cronologia::Desenha(m_dados, m_grafico)));
+    qDeleteAll(Image1);
+    Image1.clear();
     int index = 0;
     for (const Cronologia::Marca &m : m_grafico.marcas) {
         if (m.palavra.isEmpty())
@@ -70,17 +99,30 @@ FrmCrono::FrmCrono(QWidget *parent, const QString &dataFile) : QWidget(parent)
         auto *spot = new PontoDaCronologia(m.palavra, Picture1);
         spot->setObjectName(QStringLiteral("Image1_%1").arg(index++));
         spot->setGeometry(m.rotulo);
+        spot->setToolTip(m.palavra);
+        spot->setAccessibleName(m.texto);
+        spot->setAccessibleDescription(QStringLiteral("Abre o dicionário em %1").arg(m.palavra));
+        spot->show();
+        spot->installEventFilter(this);
         connect(spot, &PontoDaCronologia::Clicado, this, [this](const QString &word) {
             if (AbreDicionario)
                 AbreDicionario(this, word);
         });
         Image1.append(spot);
     }
+}
 
-    connect(VScroll1, &QScrollBar::valueChanged, this, &FrmCrono::rola);
-    resize(Cronologia::Largura + VScroll1->sizeHint().width(), 560);
+void FrmCrono::ajustaLargura()
+{
+    const int width = qMax(Cronologia::Largura, PicMain->width());
+    if (width == m_grafico.largura)
+        return;
+    // The same place of history stays at the top of the view.
+    const double top = Picture1->height() > 0 ? double(-Picture1->y()) / Picture1->height() : 0;
+    desenha(width);
     disposicao();
-    VScroll1->setValue(0);
+    VScroll1->setValue(qRound(top * Picture1->height() * TwipsPorPixel / TwipsPorUnidade));
+    rola(VScroll1->value());
 }
 
 void FrmCrono::showEvent(QShowEvent *e)
@@ -104,6 +146,54 @@ void FrmCrono::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
     disposicao();
+    if (qMax(Cronologia::Largura, PicMain->width()) != m_grafico.largura)
+        Timer_Resize->start();
+}
+
+int FrmCrono::unidadesPorLinha() const
+{
+    return qMax(1, qRound(QFontMetrics(Cronologia::FonteDosRotulos()).height() * TwipsPorPixel / TwipsPorUnidade));
+}
+
+void FrmCrono::wheelEvent(QWheelEvent *e)
+{
+    // Over the chart the wheel scrolls it by lines of labels, as in any document.
+    int units = 0;
+    if (!e->pixelDelta().isNull())
+        units = -qRound(e->pixelDelta().y() * TwipsPorPixel / TwipsPorUnidade);
+    else
+        units = -e->angleDelta().y() * QApplication::wheelScrollLines() * unidadesPorLinha() / 120;
+    if (units == 0) {
+        e->ignore();
+        return;
+    }
+    VScroll1->setValue(VScroll1->value() + units);
+    e->accept();
+}
+
+bool FrmCrono::eventFilter(QObject *watched, QEvent *e)
+{
+    if (e->type() == QEvent::Wheel) {
+        wheelEvent(static_cast<QWheelEvent *>(e));
+        return e->isAccepted();
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void FrmCrono::keyPressEvent(QKeyEvent *e)
+{
+    int value = VScroll1->value();
+    switch (e->key()) {
+    case Qt::Key_Up: value -= unidadesPorLinha(); break;
+    case Qt::Key_Down: value += unidadesPorLinha(); break;
+    case Qt::Key_PageUp: value -= VScroll1->pageStep(); break;
+    case Qt::Key_PageDown:
+    case Qt::Key_Space: value += VScroll1->pageStep(); break;
+    case Qt::Key_Home: value = 0; break;
+    case Qt::Key_End: value = VScroll1->maximum(); break;
+    default: QWidget::keyPressEvent(e); return;
+    }
+    VScroll1->setValue(value);
 }
 
 void FrmCrono::disposicao()
@@ -114,7 +204,9 @@ void FrmCrono::disposicao()
     Picture1->move((PicMain->width() - Picture1->width()) / 2, Picture1->y());
     const int max = qMax(0, qRound((Picture1->height() - PicMain->height()) * TwipsPorPixel / TwipsPorUnidade));
     VScroll1->setMaximum(max);
-    VScroll1->setPageStep(qRound(max / 5.0));
+    // A click in the trough turns a page of the view, less a line that stays in sight.
+    const int page = qRound(PicMain->height() * TwipsPorPixel / TwipsPorUnidade) - unidadesPorLinha();
+    VScroll1->setPageStep(qMax(1, page));
     rola(VScroll1->value());
 }
 

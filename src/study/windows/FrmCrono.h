@@ -11,6 +11,7 @@
 #include "study/Cronologia.h"
 
 class QScrollBar;
+class QTimer;
 
 // A transparent area over a name of the chart; a click opens the dictionary at its word.
 class PontoDaCronologia : public QWidget
@@ -57,6 +58,7 @@ public:
     FiguraDaCronologia *Picture1;  // the chart
     QScrollBar *VScroll1;
     QVector<PontoDaCronologia *> Image1; // the hot spots, over the linked names
+    QTimer *Timer_Resize;          // lays the chart out again once a resize has settled
 
     const Cronologia::Grafico &Grafico() const { return m_grafico; }
 
@@ -66,11 +68,19 @@ public:
 protected:
     void resizeEvent(QResizeEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    void wheelEvent(QWheelEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    void desenha(int width);
+    void ajustaLargura();
     void disposicao();
     void rola(int value);
+    // Scroll units (20 twips) in one line of labels.
+    int unidadesPorLinha() const;
 
+    Cronologia::Dados m_dados;
     Cronologia::Grafico m_grafico;
     bool m_carregada = false;
 };
