@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
 
 #include "common/Globais.h"
 #include "common/PastaPrograma.h"
@@ -164,42 +166,172 @@ private Q_SLOTS:
         QCOMPARE(w.Image1->pos(), after);
     }
 
-    // With "Autodimensionar" on, a new viewer shows its first picture as loaded; from the next
-    // layout on a tall picture fills the height, centred across, a wide one the width, centred
-    // down. Turned off, the picture takes back its own size, centred.
+    // With "Autodimensionar" on, every viewer, a new one too, shows its whole picture as large as
+    // the viewport holds it, centred along the other side; a wide map in a large window is never
+    // cut at its sides. Turned off, the picture takes back its own size, centred.
     void fitModeFitsTheViewport_data()
     {
         QTest::addColumn<QSize>("picture");
-        QTest::addColumn<bool>("tall");
-        QTest::newRow("tall photo") << QSize(300, 900) << true;
-        QTest::newRow("wide map") << QSize(1600, 400) << false;
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("tall photo") << QSize(300, 900) << QSize(900, 620);
+        QTest::newRow("wide map") << QSize(1600, 400) << QSize(900, 620);
+        // Viewport 1600×900: the width fits first, though the room left is larger across.
+        QTest::newRow("wide map, large window") << QSize(1000, 500) << QSize(1810, 947);
+        QTest::newRow("small photo grows") << QSize(200, 150) << QSize(900, 620);
     }
     void fitModeFitsTheViewport()
     {
         QFETCH(QSize, picture);
-        QFETCH(bool, tall);
+        QFETCH(QSize, window);
         escreveFigura(arquivo(QStringLiteral("ararate.jpg")), picture);
         Form2::AjusteAutomatico = true;
         Form2 w(QStringLiteral("Fotos"), QStringLiteral("fotos:1"));
-        w.resize(900, 620);
+        w.resize(window);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(w.Image1->geometry(), QRect(QPoint(0, 0), picture));
-        w.resize(880, 640);
-        const QSize view = w.Picture1->size();
-        const QRect fitted = w.Image1->geometry();
-        if (tall) {
-            const int width = qRound(double(view.height()) * picture.width() / picture.height());
-            QCOMPARE(fitted, QRect((view.width() - width) / 2, 0, width, view.height()));
-        } else {
-            const int height = qRound(double(view.width()) * picture.height() / picture.width());
-            QCOMPARE(fitted, QRect(0, (view.height() - height) / 2, view.width(), height));
+        QVERIFY(w.AcAjustar->isChecked());
+        for (const QSize &size : {window, window + QSize(-20, 20)}) {
+            w.resize(size);
+            const QSize view = w.Picture1->size();
+            const QRect fitted = w.Image1->geometry();
+            QVERIFY2(QRect(QPoint(0, 0), view).contains(fitted),
+                     qPrintable(QStringLiteral("%1,%2 %3×%4 in %5×%6").arg(fitted.x()).arg(fitted.y()).arg(fitted.width())
+                                    .arg(fitted.height()).arg(view.width()).arg(view.height())));
+            // It touches two opposite edges and is centred between the other two.
+            const bool across = fitted.width() == view.width();
+            QVERIFY(across || fitted.height() == view.height());
+            if (across)
+                QCOMPARE(fitted.y(), (view.height() - fitted.height()) / 2);
+            else
+                QCOMPARE(fitted.x(), (view.width() - fitted.width()) / 2);
+            QVERIFY(qAbs(double(fitted.width()) / fitted.height() - double(picture.width()) / picture.height()) < 0.02);
         }
+        const QSize view = w.Picture1->size();
         QVERIFY(w.MnAuto->isCheckable());
         w.MnAuto->setChecked(true);
         w.MnAuto->trigger(); // unchecks
         QVERIFY(!Form2::AjusteAutomatico);
+        QVERIFY(!w.AcAjustar->isChecked());
         QCOMPARE(w.Image1->geometry(), QRect(QPoint((view.width() - picture.width()) / 2, (view.height() - picture.height()) / 2), picture));
+        QCOMPARE(w.LabelZoom->text(), QStringLiteral("100 %"));
+    }
+
+    // The strip's fit button is "Autodimensionar": for this viewer and every other one open.
+    void stripFitsEveryViewer()
+    {
+        escreveFigura(arquivo(QStringLiteral("ararate.jpg")), QSize(2000, 1000));
+        Form2 one(QStringLiteral("Fotos"), QStringLiteral("fotos:1")), other(QStringLiteral("Fotos"), QStringLiteral("fotos:1"));
+        for (Form2 *w : {&one, &other}) {
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+        }
+        auto *button = one.findChild<QToolButton *>(QStringLiteral("BotaoAjustar"));
+        QVERIFY(button && button->isVisible() && button->isEnabled());
+        QVERIFY(one.Picture2->rect().contains(button->geometry().translated(button->parentWidget()->pos())));
+        QVERIFY(!button->accessibleName().isEmpty() && !button->toolTip().isEmpty());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(Form2::AjusteAutomatico);
+        for (Form2 *w : {&one, &other}) {
+            QVERIFY(w->AcAjustar->isChecked());
+            QCOMPARE(w->Image1->width(), w->Picture1->width());
+            QCOMPARE(w->LabelZoom->text(), QStringLiteral("%1 %").arg(qRound(100.0 * w->Picture1->width() / 2000)));
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!Form2::AjusteAutomatico && !other.AcAjustar->isChecked());
+    }
+
+    // Ctrl+=, Ctrl++, Ctrl+-, Ctrl+0, Ctrl+wheel and the strip's buttons zoom the picture about
+    // the middle (or the pointer) and end fitting.
+    void zoomByKeysWheelAndStrip_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("Ctrl+=") << "Ctrl+=" << 1.25;
+        QTest::newRow("Ctrl++") << "Ctrl++" << 1.25;
+        QTest::newRow("Ctrl+-") << "Ctrl+-" << 0.8;
+        QTest::newRow("Ctrl+0") << "Ctrl+0" << 1.0;
+        QTest::newRow("Ctrl+wheel up") << "wheel+" << 1.25;
+        QTest::newRow("Ctrl+wheel down") << "wheel-" << 0.8;
+        QTest::newRow("Ampliar button") << "BotaoAmpliar" << 1.25;
+        QTest::newRow("Reduzir button") << "BotaoReduzir" << 0.8;
+    }
+    void zoomByKeysWheelAndStrip()
+    {
+        QFETCH(QString, input);
+        QFETCH(double, scale);
+        escreveFigura(arquivo(QStringLiteral("ararate.jpg")), QSize(400, 300));
+        Form2::AjusteAutomatico = true; // fitted to 690×573 first: about 1.91
+        Form2 w(QStringLiteral("Fotos"), QStringLiteral("fotos:1"));
+        w.resize(900, 620);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        w.List1->setFocus();
+        const double before = w.Escala();
+        QVERIFY(before > 1.5);
+        const QPoint middle = w.Image1->geometry().center();
+        if (input == QLatin1String("Ctrl+="))
+            QTest::keyClick(w.List1, Qt::Key_Equal, Qt::ControlModifier);
+        else if (input == QLatin1String("Ctrl++"))
+            QTest::keyClick(w.List1, Qt::Key_Plus, Qt::ControlModifier);
+        else if (input == QLatin1String("Ctrl+-"))
+            QTest::keyClick(w.List1, Qt::Key_Minus, Qt::ControlModifier);
+        else if (input == QLatin1String("Ctrl+0"))
+            QTest::keyClick(w.List1, Qt::Key_0, Qt::ControlModifier);
+        else if (input.startsWith(QLatin1String("wheel"))) {
+            const QPointF at = w.Image1->rect().center();
+            QWheelEvent wheel(at, w.Image1->mapToGlobal(at), QPoint(), QPoint(0, input.endsWith(u'+') ? 120 : -120),
+                              Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(w.Image1, &wheel);
+        } else {
+            auto *button = w.findChild<QToolButton *>(input);
+            QVERIFY(button);
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        const double expected = input == QLatin1String("Ctrl+0") ? 1.0 : before * scale;
+        QVERIFY2(qAbs(w.Escala() - expected) < 0.01, qPrintable(QString::number(w.Escala())));
+        QVERIFY(!Form2::AjusteAutomatico && !w.AcAjustar->isChecked());
+        QCOMPARE(w.LabelZoom->text(), QStringLiteral("%1 %").arg(qRound(w.Escala() * 100)));
+        // Zoomed about the middle of the picture, which was the middle of the viewport.
+        QVERIFY(qAbs(w.Image1->geometry().center().x() - middle.x()) <= 1);
+        QVERIFY(qAbs(w.Image1->geometry().center().y() - middle.y()) <= 1);
+    }
+
+    // The wheel scrolls a picture larger than the viewport (Shift: across), within the drag's
+    // limits; a picture the viewport holds does not move.
+    void wheelScrollsThePicture_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<int>("notches"); // negative: down
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<QPoint>("moved");
+        // Window 900×620: viewport 690×573; a 2000×1500 picture starts at (-655, -463).
+        const int line = 20 * QApplication::wheelScrollLines();
+        QTest::newRow("down") << QSize(2000, 1500) << -1 << false << QPoint(0, -line);
+        QTest::newRow("up") << QSize(2000, 1500) << 1 << false << QPoint(0, line);
+        QTest::newRow("across with Shift") << QSize(2000, 1500) << -1 << true << QPoint(-line, 0);
+        QTest::newRow("stops at the top") << QSize(2000, 1500) << 100 << false << QPoint(0, 463);
+        QTest::newRow("stops inside the foot") << QSize(2000, 1500) << -100 << false << QPoint(0, 573 - 1500 - 27 + 463);
+        QTest::newRow("small picture") << QSize(320, 200) << -1 << false << QPoint(0, 0);
+    }
+    void wheelScrollsThePicture()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(int, notches);
+        QFETCH(bool, shift);
+        QFETCH(QPoint, moved);
+        escreveFigura(arquivo(QStringLiteral("ararate.jpg")), picture);
+        Form2 w(QStringLiteral("Fotos"), QStringLiteral("fotos:1"));
+        w.resize(900, 620);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QPoint before = w.Image1->pos();
+        const QPointF at(50, 50);
+        QWheelEvent wheel(at, w.Image1->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          shift ? Qt::ShiftModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w.Image1, &wheel);
+        QCOMPARE(w.Image1->pos() - before, moved);
+        QCOMPARE(w.Escala(), 1.0);
     }
 
     // Enter closes the viewer as well as Esc, wherever the focus is.

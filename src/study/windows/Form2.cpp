@@ -2,6 +2,8 @@
 #include "study/windows/Form2.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,9 +14,14 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include <cmath>
 
 #include "common/Globais.h"
 #include "common/PastaPrograma.h"
+#include "shell/windows/Figuras.h"
 #include "shell/windows/Principal.h"
 #include "shell/windows/ServicosTexto.h"
 
@@ -121,8 +128,6 @@ void FiguraDoVisor::paintEvent(QPaintEvent *e)
 // ---- The window ------------------------------------------------------------------------------
 
 bool Form2::AjusteAutomatico = false;
-bool Form2::AjusteArmado = false;
-QSize Form2::TamanhoCarregado;
 
 QVector<Form2::Entrada> Form2::Lista(const QString &kind)
 {
@@ -214,8 +219,12 @@ Form2::Form2(const QString &caption, const QString &selector, QWidget *parent) :
     MnFechar = MnArquiv1->addAction(QStringLiteral("Fechar"));
     MnFechar->setObjectName(QStringLiteral("MnFechar"));
 
+    montaFerramentas();
+    // The wheel over the picture scrolls it (with Ctrl, zooms): the viewer takes it first.
+    Image1->installEventFilter(this);
+    Picture1->installEventFilter(this);
+
     m_tipo = selector.section(u':', 0, 0);
-    AjusteArmado = false;
     resize(900, 620);
 
     // The selection, not the current row: the list makes its first row current when it takes
@@ -228,11 +237,8 @@ Form2::Form2(const QString &caption, const QString &selector, QWidget *parent) :
     connect(Image1, &FiguraDoVisor::Pressionado, this, &Form2::pressiona);
     connect(Image1, &FiguraDoVisor::Movido, this, &Form2::arrasta);
     connect(Image1, &FiguraDoVisor::Solto, this, [this] { m_arrasto = Arrasto::Nenhum; });
-    connect(MnAuto, &QAction::triggered, this, &Form2::alternaAjuste);
-    connect(MnImprimir, &QAction::triggered, this, [this] {
-        if (!Image1->Imagem().isNull())
-            ImprimirFigura(this, Image1->Imagem());
-    });
+    connect(MnAuto, &QAction::triggered, this, [this] { alternaAjuste(MnAuto->isChecked()); });
+    connect(MnImprimir, &QAction::triggered, AcImprimir, &QAction::trigger);
     connect(MnFechar, &QAction::triggered, this, [this] { Principal::FechaJanela(this); });
 }
 
@@ -277,7 +283,6 @@ void Form2::MostraEntrada(int row)
     } else {
         Image1->Limpa();
     }
-    TamanhoCarregado = Image1->size();
     Redimensiona();
 }
 
@@ -292,34 +297,29 @@ void Form2::Redimensiona()
     if (isMinimized() || window()->isMinimized() || (parentWidget() && parentWidget()->isMinimized()))
         return;
     Picture2->setGeometry(0, 0, width(), AlturaDaFaixa);
-    Label3->setGeometry(12, 0, qMax(0, width() - 12 - AlturaDaFaixa * 2), AlturaDaFaixa);
+    // The tools stand at the right of the strip, before its compass rose; the title takes the rest.
+    const QSize tools = m_ferramentas->sizeHint();
+    const int toolsLeft = qMax(12, width() - AlturaDaFaixa * 3 / 2 - tools.width());
+    m_ferramentas->setGeometry(toolsLeft, (AlturaDaFaixa - tools.height()) / 2, tools.width(), tools.height());
+    Label3->setGeometry(12, 0, qMax(0, toolsLeft - 12 - 6), AlturaDaFaixa);
     PicLado->setGeometry(0, AlturaDaFaixa, LarguraDoLado, qMax(0, height() - AlturaDaFaixa));
     PicList->setGeometry(0, 0, PicLado->width(), PicLado->height());
     List1->setGeometry(0, 0, PicList->width(), PicList->height());
     Picture1->setGeometry(LarguraDoLado, AlturaDaFaixa, qMax(0, width() - LarguraDoLado), qMax(0, height() - AlturaDaFaixa));
 
-    if (!AjusteAutomatico) {
-        centraFigura();
-        return;
-    }
-    if (!AjusteArmado) {
-        // A new viewer in fit mode shows its first picture as loaded, until the next layout.
-        if (m_ativada && Image1->size() == TamanhoCarregado)
-            AjusteArmado = true;
-        return;
-    }
     const QSize natural = Image1->TamanhoNatural();
-    if (natural.isEmpty())
+    if (!AjusteAutomatico || natural.isEmpty() || Picture1->width() < 1 || Picture1->height() < 1) {
+        centraFigura();
+        mostraEscala();
         return;
-    const int vw = Picture1->width(), vh = Picture1->height();
-    const int roomX = vw - Image1->width(), roomY = vh - Image1->height();
-    if (roomX < roomY) {
-        const int h = qRound(double(vw) * natural.height() / natural.width());
-        Image1->setGeometry(0, (vh - h) / 2, vw, h);
-    } else if (roomY < roomX) {
-        const int w = qRound(double(vh) * natural.width() / natural.height());
-        Image1->setGeometry((vw - w) / 2, 0, w, vh);
     }
+    // The whole picture, as large as the viewport holds it, centred: a wide map is never cut
+    // at its sides nor a tall photo at its foot.
+    const double scale = qMin(double(Picture1->width()) / natural.width(), double(Picture1->height()) / natural.height());
+    const QSize size(qMax(1, qRound(natural.width() * scale)), qMax(1, qRound(natural.height() * scale)));
+    Image1->setGeometry((Picture1->width() - size.width()) / 2, (Picture1->height() - size.height()) / 2, size.width(),
+                        size.height());
+    mostraEscala();
 }
 
 void Form2::centraFigura()
@@ -327,18 +327,147 @@ void Form2::centraFigura()
     Image1->move((Picture1->width() - Image1->width()) / 2, (Picture1->height() - Image1->height()) / 2);
 }
 
-void Form2::alternaAjuste()
+void Form2::defineAjuste(bool on)
 {
-    AjusteAutomatico = MnAuto->isChecked();
-    if (AjusteAutomatico) {
-        // Asked for by the user: the picture fits now, not only from the next resize on.
-        AjusteArmado = true;
-        Redimensiona();
-        return;
+    AjusteAutomatico = on;
+    // One mode for every viewer: each shows it in its menu and strip, and fits its picture.
+    for (QWidget *w : QApplication::allWidgets()) {
+        auto *viewer = qobject_cast<Form2 *>(w);
+        if (!viewer)
+            continue;
+        viewer->AcAjustar->setChecked(on);
+        viewer->MnAuto->setChecked(on);
+        if (on)
+            viewer->Redimensiona();
     }
+}
+
+void Form2::alternaAjuste(bool on)
+{
+    defineAjuste(on);
+    if (on)
+        return;
     // The picture stops stretching: back to its own size, centred.
     Image1->resize(Image1->TamanhoNatural());
     centraFigura();
+    mostraEscala();
+}
+
+double Form2::Escala() const
+{
+    const QSize natural = Image1->TamanhoNatural();
+    return natural.isEmpty() ? 1.0 : double(Image1->width()) / natural.width();
+}
+
+void Form2::DefineEscala(double scale, QPoint anchor)
+{
+    const QSize natural = Image1->TamanhoNatural();
+    if (natural.isEmpty())
+        return;
+    // Sized by hand, the picture no longer follows the window.
+    if (AjusteAutomatico)
+        defineAjuste(false);
+    scale = qBound(0.1, scale, 8.0);
+    if (anchor.x() < 0)
+        anchor = QPoint(Picture1->width() / 2, Picture1->height() / 2);
+    // The place of the picture under the anchor, as a fraction of its size, stays there.
+    const QRect before = Image1->geometry();
+    const double fx = before.width() > 0 ? double(anchor.x() - before.x()) / before.width() : 0.5;
+    const double fy = before.height() > 0 ? double(anchor.y() - before.y()) / before.height() : 0.5;
+    const QSize size(qMax(1, qRound(natural.width() * scale)), qMax(1, qRound(natural.height() * scale)));
+    Image1->resize(size);
+    limitaPosicao(QPoint(qRound(anchor.x() - fx * size.width()), qRound(anchor.y() - fy * size.height())));
+    mostraEscala();
+}
+
+void Form2::limitaPosicao(QPoint topLeft)
+{
+    const int vw = Picture1->width(), vh = Picture1->height();
+    const int pw = Image1->width(), ph = Image1->height();
+    topLeft.setX(pw <= vw ? (vw - pw) / 2 : qBound(vw - pw - FolgaHorizontal, topLeft.x(), 0));
+    topLeft.setY(ph <= vh ? (vh - ph) / 2 : qBound(vh - ph - FolgaVertical, topLeft.y(), 0));
+    Image1->move(topLeft);
+}
+
+void Form2::rolaFigura(QWheelEvent *e)
+{
+    const QPoint steps = e->angleDelta();
+    if (e->modifiers() & Qt::ControlModifier) {
+        if (steps.y() == 0)
+            return;
+        const QPoint at = Picture1->mapFromGlobal(e->globalPosition().toPoint());
+        DefineEscala(Escala() * std::pow(1.25, steps.y() / 120.0), Picture1->rect().contains(at) ? at : QPoint(-1, -1));
+        return;
+    }
+    // The wheel moves the picture as a page: down and up, across with Shift or a sideways wheel.
+    QPoint delta = !e->pixelDelta().isNull() ? e->pixelDelta() : steps * QApplication::wheelScrollLines() * 20 / 120;
+    if (e->modifiers() & Qt::ShiftModifier)
+        delta = QPoint(delta.y(), 0);
+    limitaPosicao(Image1->pos() + delta);
+}
+
+void Form2::mostraEscala()
+{
+    LabelZoom->setText(Image1->TamanhoNatural().isEmpty() ? QString()
+                                                           : QStringLiteral("%1 %").arg(qRound(Escala() * 100)));
+}
+
+void Form2::montaFerramentas()
+{
+    m_ferramentas = new QWidget(Picture2);
+    m_ferramentas->setObjectName(QStringLiteral("Ferramentas"));
+    auto *row = new QHBoxLayout(m_ferramentas);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    LabelZoom = new QLabel(m_ferramentas);
+    LabelZoom->setObjectName(QStringLiteral("LabelZoom"));
+    LabelZoom->setStyleSheet(QStringLiteral("color: #1F3A68; background: transparent;"));
+    LabelZoom->setMinimumWidth(QFontMetrics(LabelZoom->font()).horizontalAdvance(QStringLiteral("800 %")) + 6);
+    LabelZoom->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabelZoom->setAccessibleName(QStringLiteral("Tamanho da figura"));
+    row->addWidget(LabelZoom);
+    auto tool = [this, row](QAction *&action, const QString &name, const QString &text, const char *icon,
+                            const QString &glyph, const QList<QKeySequence> &keys) {
+        action = new QAction(Figuras::Icone(QLatin1String(icon), glyph), text, this);
+        action->setObjectName(name);
+        // The platform's own zoom keys may repeat ours: one sequence twice would be ambiguous.
+        QList<QKeySequence> unique;
+        for (const QKeySequence &k : keys) {
+            if (!k.isEmpty() && !unique.contains(k))
+                unique << k;
+        }
+        action->setShortcuts(unique);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        action->setToolTip(keys.isEmpty() ? text
+                                          : QStringLiteral("%1 (%2)").arg(text, keys.first().toString(QKeySequence::NativeText)));
+        addAction(action);
+        auto *button = new QToolButton(m_ferramentas);
+        button->setObjectName(QStringLiteral("Botao") + name.mid(2));
+        button->setDefaultAction(action);
+        button->setAutoRaise(true);
+        button->setIconSize(QSize(22, 22));
+        button->setAccessibleName(text);
+        row->addWidget(button);
+    };
+    tool(AcAjustar, QStringLiteral("AcAjustar"), QStringLiteral("Ajustar à janela"), "zoom-fit-best", QStringLiteral("⤢"), {});
+    AcAjustar->setCheckable(true);
+    AcAjustar->setChecked(AjusteAutomatico);
+    tool(AcReduzir, QStringLiteral("AcReduzir"), QStringLiteral("Reduzir"), "zoom-out", QStringLiteral("−"),
+         {QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence::ZoomOut});
+    tool(AcAmpliar, QStringLiteral("AcAmpliar"), QStringLiteral("Ampliar"), "zoom-in", QStringLiteral("+"),
+         {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence::ZoomIn});
+    tool(AcTamanhoNatural, QStringLiteral("AcTamanhoNatural"), QStringLiteral("Tamanho original"), "zoom-original",
+         QStringLiteral("1:1"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    tool(AcImprimir, QStringLiteral("AcImprimir"), QStringLiteral("Imprimir"), "document-print", QStringLiteral("P"),
+         {QKeySequence::Print});
+    connect(AcAjustar, &QAction::triggered, this, &Form2::alternaAjuste);
+    connect(AcAmpliar, &QAction::triggered, this, [this] { DefineEscala(Escala() * 1.25); });
+    connect(AcReduzir, &QAction::triggered, this, [this] { DefineEscala(Escala() / 1.25); });
+    connect(AcTamanhoNatural, &QAction::triggered, this, [this] { DefineEscala(1.0); });
+    connect(AcImprimir, &QAction::triggered, this, [this] {
+        if (!Image1->Imagem().isNull())
+            ImprimirFigura(this, Image1->Imagem());
+    });
 }
 
 void Form2::pressiona(QMouseEvent *e)
@@ -446,6 +575,10 @@ void Form2::keyPressEvent(QKeyEvent *e)
 bool Form2::eventFilter(QObject *watched, QEvent *e)
 {
     // The list would take Enter for itself: it closes the viewer as well.
+    if ((watched == Image1 || watched == Picture1) && e->type() == QEvent::Wheel) {
+        rolaFigura(static_cast<QWheelEvent *>(e));
+        return true;
+    }
     if (watched == List1 && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {

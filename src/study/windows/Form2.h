@@ -9,6 +9,7 @@ class QAction;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QToolButton;
 
 // The picture: painted from the one decoded image, stretched to the control's size when it is
 // not at its natural size (a reduced copy is kept for that size only).
@@ -54,10 +55,9 @@ public:
     };
     static QVector<Entrada> Lista(const QString &kind);
 
-    // Shared by every viewer for the whole run.
-    static bool AjusteAutomatico;     // "Autodimensionar" is checked
-    static bool AjusteArmado;         // fitting applies from the next layout on
-    static QSize TamanhoCarregado;    // the picture's size right after the last load
+    // Shared by every viewer for the whole run: "Autodimensionar" is checked, and every viewer
+    // shows its whole picture, as large as its viewport holds it.
+    static bool AjusteAutomatico;
 
     QLabel *Label1; // the selector (hidden)
     QWidget *Picture2;
@@ -71,6 +71,20 @@ public:
     QAction *MnAuto;
     QAction *MnImprimir;
     QAction *MnFechar;
+    // The strip's tools, each also a key: fit (as "Autodimensionar"), zoom in (Ctrl+=, Ctrl++),
+    // zoom out (Ctrl+-), natural size (Ctrl+0) and print.
+    QAction *AcAjustar;
+    QAction *AcAmpliar;
+    QAction *AcReduzir;
+    QAction *AcTamanhoNatural;
+    QAction *AcImprimir;
+    QLabel *LabelZoom; // "75 %"
+
+    // The picture's scale: 1 at its natural size.
+    double Escala() const;
+    // Shows the picture at \a scale (bounded to 10 %…800 %), keeping the point of the viewport
+    // at \a anchor (its centre by default) over the same place of the picture. Fitting ends.
+    void DefineEscala(double scale, QPoint anchor = QPoint(-1, -1));
 
     // Shows entry \a row (0-based) of the list: title, picture and layout.
     void MostraEntrada(int row);
@@ -94,9 +108,17 @@ private:
     void larguraInicial();
     void pressiona(QMouseEvent *e);
     void arrasta(QMouseEvent *e);
-    void alternaAjuste();
+    void alternaAjuste(bool on);
+    static void defineAjuste(bool on);
     void centraFigura();
+    // Keeps a picture larger than the viewport within the limits the drag keeps it in, and
+    // centres it along a side where it is smaller.
+    void limitaPosicao(QPoint topLeft);
+    void rolaFigura(QWheelEvent *e);
+    void mostraEscala();
+    void montaFerramentas();
 
+    QWidget *m_ferramentas = nullptr;
     QString m_tipo;
     bool m_ativada = false;
     bool m_mostrada = false;
