@@ -103,4 +103,53 @@ QVector<int> Reparte(int total, const QVector<int> &minimos)
     return sizes;
 }
 
+QVector<QRect> Cascata(const QRect &area, const QVector<QSize> &minimos, int passo)
+{
+    const int n = int(minimos.size());
+    const int shift = qMax(0, n - 1) * passo;
+    // Never smaller than half the area either: a long row of windows stays readable.
+    const QSize share = QSize(area.width() - shift, area.height() - shift).expandedTo(area.size() / 2);
+    QVector<QRect> rects;
+    for (int i = 0; i < n; ++i)
+        rects << QRect(area.topLeft() + QPoint(i * passo, i * passo), share.expandedTo(minimos[i]));
+    return rects;
+}
+
+namespace {
+
+// Along one side: how far a span [start, end) must move to come into [0, size).
+int desloca(int start, int end, int size)
+{
+    if (start >= 0 && end <= size)
+        return 0;
+    if (start < 0 || end - start > size)
+        return start;
+    return end - size;
+}
+
+// Along one side: the span back inside [0, after) when it lay inside [0, before).
+void reajusta(int &start, int &length, int before, int after, int minimum)
+{
+    if (start < 0 || start + length > before || start + length <= after)
+        return;
+    start = qMax(0, after - length);
+    length = qMax(minimum, qMin(length, after - start));
+}
+
+} // namespace
+
+QPoint Deslocamento(const QRect &window, const QRect &view)
+{
+    const QRect w = window.translated(-view.topLeft());
+    return QPoint(desloca(w.left(), w.right() + 1, view.width()), desloca(w.top(), w.bottom() + 1, view.height()));
+}
+
+QRect Reajusta(const QRect &window, const QSize &before, const QSize &after, const QSize &minimum)
+{
+    int x = window.x(), y = window.y(), w = window.width(), h = window.height();
+    reajusta(x, w, before.width(), after.width(), minimum.width());
+    reajusta(y, h, before.height(), after.height(), minimum.height());
+    return QRect(x, y, w, h);
+}
+
 } // namespace Janelas

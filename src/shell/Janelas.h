@@ -35,4 +35,19 @@ QRect DentroDaArea(const QRect &window, const QRect &area);
 // window gets its minimum and together they run past it.
 QVector<int> Reparte(int total, const QVector<int> &minimos);
 
+// Cascade: each window \a passo further right and down than the one before it, all as large as
+// the area leaves the last one, but none below its own minimum (they may then run past the area,
+// and the frame scrolls).
+QVector<QRect> Cascata(const QRect &area, const QVector<QSize> &minimos, int passo);
+
+// How far to scroll so that \a window comes into \a view: nothing along a side where it already
+// lies inside; a window larger than the view shows its top left corner.
+QPoint Deslocamento(const QRect &window, const QRect &view);
+
+// When the area shrinks from \a before to \a after (the download strip appears, another skin
+// takes room), a window that lay wholly inside the old area is moved back and then shrunk, side
+// by side, to lie inside the new one, never below \a minimum. Windows already past the old area
+// (windows arranged to scroll) keep their place along that side.
+QRect Reajusta(const QRect &window, const QSize &before, const QSize &after, const QSize &minimum);
+
 } // namespace Janelas

@@ -172,19 +172,27 @@ private Q_SLOTS:
     void arrangingKeepsWindowsUsable_data()
     {
         QTest::addColumn<QString>("caption");
-        QTest::newRow("F3") << "Lado a lado";
-        QTest::newRow("F4") << "Horizontal";
+        QTest::addColumn<QVector<int>>("codes");
+        const QVector<int> texts{3, 1, 2, 9, 1, 3, 2, 1};
+        // The heaviest: selection, reader, dictionary, prophecies, days, chronology, topics, help.
+        const QVector<int> heavy{3, 1, 4, 8, 11, 16, 12, 7};
+        QTest::newRow("F3") << "Lado a lado" << texts;
+        QTest::newRow("F4") << "Horizontal" << texts;
+        QTest::newRow("F2, heaviest") << "Em cascata" << heavy;
+        QTest::newRow("F3, heaviest") << "Lado a lado" << heavy;
+        QTest::newRow("F4, heaviest") << "Horizontal" << heavy;
     }
     void arrangingKeepsWindowsUsable()
     {
         QFETCH(QString, caption);
+        QFETCH(QVector<int>, codes);
         Principal f;
         RegistraFerramentas(f);
         f.resize(1024, 700);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         f.MdiArea()->closeAllSubWindows();
-        for (const int code : {3, 1, 2, 9, 1, 3, 2, 1})
+        for (const int code : codes)
             f.AbreFerramenta(code);
         QAction *arrange = nullptr;
         for (QAction *a : f.findChildren<QAction *>()) {
@@ -208,11 +216,133 @@ private Q_SLOTS:
             }
             extent = qMax(extent, sideBySide ? sub->geometry().right() : sub->geometry().bottom());
         }
+        if (caption == QLatin1String("Em cascata")) {
+            // Every title bar shows: each window starts further right and down than the last,
+            // and the one in front is still the active one.
+            QList<QMdiSubWindow *> stack = f.MdiArea()->subWindowList(QMdiArea::StackingOrder);
+            QCOMPARE(stack.size(), codes.size());
+            for (int i = 1; i < stack.size(); ++i)
+                QVERIFY(stack[i]->x() > stack[i - 1]->x() && stack[i]->y() >= stack[i - 1]->y() + 20);
+            QCOMPARE(f.MdiArea()->activeSubWindow(), stack.last());
+            QRect all;
+            for (QMdiSubWindow *sub : stack)
+                all |= sub->geometry();
+            const QRect view = f.MdiArea()->viewport()->rect();
+            QVERIFY(view.contains(all) || f.MdiArea()->horizontalScrollBar()->isVisible() ||
+                    f.MdiArea()->verticalScrollBar()->isVisible());
+            f.MdiArea()->closeAllSubWindows();
+            return;
+        }
+        // Their feet (side by side) or right sides (stacked) are not under the scroll bar.
+        const QRect view = f.MdiArea()->viewport()->rect();
+        for (QMdiSubWindow *sub : f.MdiArea()->subWindowList())
+            QVERIFY2(sideBySide ? sub->geometry().bottom() <= view.bottom() : sub->geometry().right() <= view.right(),
+                     qPrintable(sub->widget()->objectName()));
         // Eight windows do not fit in 1024 × 700: they run on and the frame scrolls to them.
         QScrollBar *bar = sideBySide ? f.MdiArea()->horizontalScrollBar() : f.MdiArea()->verticalScrollBar();
         QVERIFY(extent >= (sideBySide ? f.MdiArea()->viewport()->width() : f.MdiArea()->viewport()->height()));
         QVERIFY(bar->isVisible());
         QVERIFY(bar->maximum() > 0);
+        f.MdiArea()->closeAllSubWindows();
+    }
+
+    // A pop-up opened from a maximised window leaves it maximised behind it, and gives it back
+    // maximised and active when it closes.
+    void popupKeepsTheCallerMaximised()
+    {
+        Principal f;
+        RegistraFerramentas(f);
+        f.resize(1024, 700);
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.MdiArea()->closeAllSubWindows();
+        f.AbreFerramenta(3);
+        QWidget *dicWidget = f.AbreFerramenta(4);
+        auto *dic = qobject_cast<QMdiSubWindow *>(dicWidget->parentWidget());
+        QVERIFY(dic);
+        dic->showMaximized();
+        f.MdiArea()->setActiveSubWindow(dic);
+        QVERIFY(dic->isMaximized());
+        FrmExibe *popup = FrmExibe::Mostra(dicWidget, QStringLiteral("At.5:1-5"),
+                                           QStringLiteral("Atos 5:1-5\r\n\r\n1 Porém um certo homem chamado Ananias"));
+        auto *sub = qobject_cast<QMdiSubWindow *>(popup->parentWidget());
+        QVERIFY(sub && sub->isVisible() && !sub->isMaximized());
+        QVERIFY(dic->isMaximized());
+        QCOMPARE(f.MdiArea()->activeSubWindow(), sub);
+        QVERIFY(f.MdiArea()->viewport()->rect().contains(sub->geometry()));
+        QCOMPARE(f.MdiArea()->subWindowList(QMdiArea::StackingOrder).last(), sub);
+        QTest::keyClick(popup, Qt::Key_Escape);
+        QTRY_VERIFY(!FrmExibe::Aberto());
+        QTRY_COMPARE(f.MdiArea()->activeSubWindow(), dic);
+        QVERIFY(dic->isMaximized());
+        // Other windows still follow the maximised one, as before.
+        QVERIFY(!f.MdiArea()->testOption(QMdiArea::DontMaximizeSubWindowOnActivation));
+        f.MdiArea()->closeAllSubWindows();
+    }
+
+    // Choosing a window past the frame's edge in the "Janela" menu scrolls it into view.
+    void windowMenuScrollsToTheWindow()
+    {
+        Principal f;
+        RegistraFerramentas(f);
+        f.resize(1024, 700);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.MdiArea()->closeAllSubWindows();
+        for (const int code : {3, 1, 4, 8, 11, 16})
+            f.AbreFerramenta(code);
+        f.LadoALado();
+        QApplication::processEvents();
+        QMdiSubWindow *last = f.MdiArea()->subWindowList(QMdiArea::CreationOrder).last();
+        QVERIFY(!f.MdiArea()->viewport()->rect().contains(last->geometry()));
+        QMenu *janela = nullptr;
+        for (QAction *a : f.menuBar()->actions()) {
+            if (a->text() == QLatin1String("&Janela"))
+                janela = a->menu();
+        }
+        QVERIFY(janela);
+        Q_EMIT janela->aboutToShow();
+        QAction *entry = nullptr;
+        for (QAction *a : janela->actions()) {
+            if (a->text().endsWith(last->windowTitle()))
+                entry = a;
+        }
+        QVERIFY(entry);
+        entry->trigger();
+        QApplication::processEvents();
+        QCOMPARE(f.MdiArea()->activeSubWindow(), last);
+        const QRect view = f.MdiArea()->viewport()->rect();
+        QVERIFY2(view.contains(last->geometry()) || (last->x() == 0 && last->width() > view.width()),
+                 qPrintable(QStringLiteral("%1,%2 %3×%4").arg(last->x()).arg(last->y()).arg(last->width()).arg(last->height())));
+        f.MdiArea()->closeAllSubWindows();
+    }
+
+    // The download strip takes room from the windows' area: windows that filled it are fitted
+    // again, their foot (and status bar) in view; hidden again, nothing is lost.
+    void downloadStripRefitsTheWindows()
+    {
+        Principal f;
+        RegistraFerramentas(f);
+        f.resize(1366, 700);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.MdiArea()->closeAllSubWindows();
+        for (const int code : {1, 3})
+            f.AbreFerramenta(code);
+        f.LadoALado();
+        QApplication::processEvents();
+        const int before = f.AreaDasJanelas().height();
+        f.Picture2->show();
+        QTRY_VERIFY(f.AreaDasJanelas().height() < before);
+        QApplication::processEvents();
+        const QRect view = f.MdiArea()->viewport()->rect();
+        for (QMdiSubWindow *sub : f.MdiArea()->subWindowList()) {
+            QVERIFY2(view.contains(sub->geometry()), qPrintable(sub->widget()->objectName()));
+            QVERIFY(sub->height() >= sub->minimumSizeHint().height());
+        }
+        QVERIFY(!f.MdiArea()->verticalScrollBar()->isVisible());
+        f.Picture2->hide();
         f.MdiArea()->closeAllSubWindows();
     }
 

@@ -41,6 +41,71 @@ private Q_SLOTS:
         QCOMPARE(Janelas::Reparte(total, minimos), esperado);
     }
 
+    // Cascade: offsets of one title bar, all as large as the last one leaves, none below its
+    // minimum nor below half the area.
+    void cascata_data()
+    {
+        QTest::addColumn<QVector<QSize>>("minimos");
+        QTest::addColumn<QVector<QRect>>("esperado");
+        const QSize s(100, 100);
+        QTest::newRow("three") << QVector<QSize>{s, s, s}
+                               << QVector<QRect>{QRect(0, 0, 940, 640), QRect(30, 30, 940, 640), QRect(60, 60, 940, 640)};
+        QTest::newRow("a large minimum") << QVector<QSize>{s, QSize(990, 300)}
+                                         << QVector<QRect>{QRect(0, 0, 970, 670), QRect(30, 30, 990, 670)};
+        QTest::newRow("many: half the area") << QVector<QSize>(20, s) << [] {
+            QVector<QRect> r;
+            for (int i = 0; i < 20; ++i)
+                r << QRect(i * 30, i * 30, 500, 350);
+            return r;
+        }();
+        QTest::newRow("none") << QVector<QSize>{} << QVector<QRect>{};
+    }
+    void cascata()
+    {
+        QFETCH(QVector<QSize>, minimos);
+        QFETCH(QVector<QRect>, esperado);
+        QCOMPARE(Janelas::Cascata(QRect(0, 0, 1000, 700), minimos, 30), esperado);
+    }
+
+    // Bringing a window into view: the least scroll that shows it, its top left when larger.
+    void deslocamento_data()
+    {
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QPoint>("esperado");
+        QTest::newRow("inside") << QRect(10, 10, 300, 200) << QPoint(0, 0);
+        QTest::newRow("past the right") << QRect(900, 10, 300, 200) << QPoint(200, 0);
+        QTest::newRow("past the foot") << QRect(10, 650, 300, 200) << QPoint(0, 150);
+        QTest::newRow("before the left and top") << QRect(-400, -50, 300, 200) << QPoint(-400, -50);
+        QTest::newRow("wider than the view") << QRect(500, 0, 1500, 200) << QPoint(500, 0);
+    }
+    void deslocamento()
+    {
+        QFETCH(QRect, window);
+        QFETCH(QPoint, esperado);
+        QCOMPARE(Janelas::Deslocamento(window, QRect(0, 0, 1000, 700)), esperado);
+    }
+
+    // The area shrinks by 30 pixels down (the download strip): windows that fitted are moved up
+    // and shrunk to fit, never below their minimum; those past the old edge stay.
+    void reajusta_data()
+    {
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QRect>("esperado");
+        const QSize minimum(200, 300);
+        QTest::newRow("full height") << QRect(0, 0, 500, 700) << QRect(0, 0, 500, 670);
+        QTest::newRow("at the foot") << QRect(100, 400, 500, 300) << QRect(100, 370, 500, 300);
+        QTest::newRow("clear of the foot") << QRect(100, 100, 500, 300) << QRect(100, 100, 500, 300);
+        QTest::newRow("at its minimum") << QRect(0, 300, 500, 400) << QRect(0, 270, 500, 400);
+        QTest::newRow("taller than the new area") << QRect(0, 0, 500, 700) << QRect(0, 0, 500, 670);
+        QTest::newRow("already past the edge") << QRect(0, 500, 500, 400) << QRect(0, 500, 500, 400);
+    }
+    void reajusta()
+    {
+        QFETCH(QRect, window);
+        QFETCH(QRect, esperado);
+        QCOMPARE(Janelas::Reajusta(window, QSize(1000, 700), QSize(1000, 670), QSize(200, 300)), esperado);
+    }
+
     void botao_data()
     {
         QTest::addColumn<QString>("name");

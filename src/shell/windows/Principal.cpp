@@ -14,9 +14,13 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScopeGuard>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <numeric>
 
 #include "common/Aleatorio.h"
 #include "common/Globais.h"
@@ -160,6 +164,7 @@ Principal::Principal(QWidget *parent) : QMainWindow(parent), m_mdi(new QMdiArea(
     // When a window closes, the one the user was in before it comes back to the front, never
     // whichever happens to be next in opening order.
     m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    m_mdi->installEventFilter(this);
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
@@ -268,6 +273,8 @@ bool Principal::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ToolBar && event->type() == QEvent::Resize)
         dobraBarra();
+    if (watched == m_mdi && event->type() == QEvent::Resize)
+        reajustaJanelas();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -383,7 +390,7 @@ void Principal::montaMenus()
         m_acoes.insert(id, a);
         connect(a, &QAction::triggered, this, run);
     };
-    arranjo(QStringLiteral("Em cascata"), QStringLiteral("cascata"), Qt::Key_F2, [this] { m_mdi->cascadeSubWindows(); });
+    arranjo(QStringLiteral("Em cascata"), QStringLiteral("cascata"), Qt::Key_F2, [this] { Cascata(); });
     arranjo(QStringLiteral("Lado a lado"), QStringLiteral("ladoALado"), Qt::Key_F3, [this] { LadoALado(); });
     arranjo(QStringLiteral("Horizontal"), QStringLiteral("horizontal"), Qt::Key_F4, [this] { Horizontal(); });
     arranjo(QStringLiteral("Organizar ícones"), QStringLiteral("icones"), {}, [this] { OrganizaIcones(); });
@@ -420,8 +427,10 @@ void Principal::listaJanelas(QMenu *menu)
         a->setChecked(sub == m_mdi->activeSubWindow());
         a->setIcon(sub->windowIcon());
         connect(a, &QAction::triggered, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {
-            if (sub)
-                m_mdi->setActiveSubWindow(sub);
+            if (!sub)
+                return;
+            m_mdi->setActiveSubWindow(sub);
+            mostraNaArea(sub);
         });
         m_listaDeJanelas << a;
     }
@@ -563,11 +572,14 @@ void Principal::EscolheSkin(int entry)
     const QString sheet = Skins::Folha(Skins::ArquivoDaEntrada(entry));
     if (!sheet.isNull()) {
         qApp->setStyleSheet(sheet); // a missing file keeps the look there is
-        // Other borders and margins may push a window that filled the frame past its edge, once
-        // the new look has been laid out.
+        // Other borders and margins may ask more room of a window, or push one that filled the
+        // frame past its edge, once the new look has been laid out.
         QTimer::singleShot(0, this, [this] {
-            for (QMdiSubWindow *sub : m_mdi->subWindowList())
+            for (QMdiSubWindow *sub : m_mdi->subWindowList()) {
+                if (!sub->isMaximized() && !sub->isMinimized())
+                    sub->resize(sub->size().expandedTo(sub->minimumSizeHint()));
                 mantemVisivel(sub, areaDasJanelas());
+            }
         });
     }
     m_skin = entry;
@@ -601,16 +613,72 @@ void Principal::ladoALado(bool sideBySide)
         minimums << (sideBySide ? m.width() : m.height());
     }
     const QVector<int> sizes = Janelas::Reparte(sideBySide ? area.width() : area.height(), minimums);
+    // Windows that run on past the edge bring a scroll bar along it: they leave it its room, so
+    // that their foot (or right side) is not hidden under it.
+    int across = sideBySide ? area.height() : area.width();
+    if (std::accumulate(sizes.begin(), sizes.end(), 0) > (sideBySide ? area.width() : area.height()))
+        across -= m_mdi->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_mdi);
     int pos = 0;
     for (int i = 0; i < windows.size(); ++i) {
         QMdiSubWindow *w = windows[i];
         w->showNormal();
         const QSize minimum = w->minimumSizeHint().expandedTo(w->minimumSize());
         if (sideBySide)
-            w->setGeometry(pos, 0, sizes[i], qMax(area.height(), minimum.height()));
+            w->setGeometry(pos, 0, sizes[i], qMax(across, minimum.height()));
         else
-            w->setGeometry(0, pos, qMax(area.width(), minimum.width()), sizes[i]);
+            w->setGeometry(0, pos, qMax(across, minimum.width()), sizes[i]);
         pos += sizes[i];
+    }
+}
+
+void Principal::Cascata()
+{
+    // Bottom window first, so that the one in front stays in front and active.
+    QList<QMdiSubWindow *> windows;
+    for (QMdiSubWindow *w : m_mdi->subWindowList(QMdiArea::StackingOrder)) {
+        if (w->isVisible() && !w->isMinimized())
+            windows << w;
+    }
+    if (windows.isEmpty())
+        return;
+    QVector<QSize> minimums;
+    for (QMdiSubWindow *w : windows) {
+        w->showNormal();
+        minimums << w->minimumSizeHint().expandedTo(w->minimumSize());
+    }
+    // One title bar further each time, so that every title shows.
+    const int step = windows.first()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.first()) + 4;
+    m_mdi->horizontalScrollBar()->setValue(m_mdi->horizontalScrollBar()->minimum());
+    m_mdi->verticalScrollBar()->setValue(m_mdi->verticalScrollBar()->minimum());
+    const QVector<QRect> rects = Janelas::Cascata(areaDasJanelas(), minimums, step);
+    for (int i = 0; i < windows.size(); ++i) {
+        windows[i]->setGeometry(rects[i]);
+        windows[i]->raise();
+    }
+}
+
+void Principal::mostraNaArea(QMdiSubWindow *sub)
+{
+    const QPoint shift = Janelas::Deslocamento(sub->geometry(), m_mdi->viewport()->rect());
+    if (shift.x())
+        m_mdi->horizontalScrollBar()->setValue(m_mdi->horizontalScrollBar()->value() + shift.x());
+    if (shift.y())
+        m_mdi->verticalScrollBar()->setValue(m_mdi->verticalScrollBar()->value() + shift.y());
+}
+
+void Principal::reajustaJanelas()
+{
+    const QSize before = m_area, after = areaDasJanelas().size();
+    m_area = after;
+    if (!before.isValid() || (after.width() >= before.width() && after.height() >= before.height()))
+        return;
+    for (QMdiSubWindow *sub : m_mdi->subWindowList()) {
+        if (sub->isMaximized() || sub->isMinimized())
+            continue;
+        const QSize minimum = sub->minimumSizeHint().expandedTo(sub->minimumSize());
+        const QRect fitted = Janelas::Reajusta(sub->geometry(), before, after, minimum);
+        if (fitted != sub->geometry())
+            sub->setGeometry(fitted);
     }
 }
 

@@ -71,6 +71,7 @@ public:
     // Records the open windows' codes in "FormsInit", then closes the program.
     void SalvarJanelasESair();
     // Windows arrangement.
+    void Cascata();
     void LadoALado();
     void Horizontal();
     void OrganizaIcones();
@@ -125,6 +126,10 @@ private:
     void mensagens(int times);
     QRect areaDasJanelas() const;
     void ladoALado(bool sideBySide);
+    // Scrolls the frame so that \a sub is in view.
+    void mostraNaArea(QMdiSubWindow *sub);
+    // After the area shrank (the download strip, a skin): the windows that fitted fit again.
+    void reajustaJanelas();
 
     QMdiArea *m_mdi;
     BarraDeFerramentas m_faces;
@@ -138,4 +143,5 @@ private:
     QActionGroup *m_skins;
     int m_skin = 0;
     bool m_ativado = false;
+    QSize m_area; // the windows' area at its last size
 };

@@ -150,6 +150,12 @@ void FrmCrono::resizeEvent(QResizeEvent *e)
         Timer_Resize->start();
 }
 
+QSize FrmCrono::minimumSizeHint() const
+{
+    // Half the chart's width and a few of its rows.
+    return QSize(Cronologia::Largura / 2 + VScroll1->sizeHint().width(), 200);
+}
+
 int FrmCrono::unidadesPorLinha() const
 {
     return qMax(1, qRound(QFontMetrics(Cronologia::FonteDosRotulos()).height() * TwipsPorPixel / TwipsPorUnidade));

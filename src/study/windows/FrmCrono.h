@@ -67,6 +67,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
+
+public:
+    // Room for a useful part of the chart: arranging never leaves less.
+    QSize minimumSizeHint() const override;
+
+protected:
     void showEvent(QShowEvent *e) override;
     void wheelEvent(QWheelEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;

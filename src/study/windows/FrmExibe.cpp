@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -60,6 +61,16 @@ FrmExibe *FrmExibe::Mostra(QWidget *caller, const QString &reference, const QStr
 {
     FrmExibe *w = instancia();
     Principal *frame = Principal::Instancia();
+    // A pop-up over a maximised window leaves it maximised: the frame would otherwise give the
+    // pop-up the caller's state and put the caller back to its normal size.
+    QMdiArea *area = frame ? frame->MdiArea() : nullptr;
+    const bool keepsState = area && !area->testOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    if (keepsState)
+        area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
+    auto restore = qScopeGuard([area, keepsState] {
+        if (keepsState)
+            area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, false);
+    });
     if (!w) {
         w = new FrmExibe;
         instancia() = w;

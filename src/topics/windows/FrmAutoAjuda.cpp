@@ -86,6 +86,13 @@ void FrmAutoAjuda::MostraPassagem(int n)
     Rich1->Mostra(Leitura::Compoe(AutoAjuda::TextoDaLeitura(Combo1->currentIndex(), n), {}, kMargem));
 }
 
+QSize FrmAutoAjuda::minimumSizeHint() const
+{
+    // The situations and their icons across the strip; the readings' list beside a legible pane.
+    const int across = Faixas::Tw(240) + Combo1->sizeHint().width() + Faixas::Tw(180) + Picture1->width() + Faixas::Tw(300);
+    return QSize(qMax(across, kLado + RichTextPane::MinimoUtil.width()), kFaixa + RichTextPane::MinimoUtil.height());
+}
+
 void FrmAutoAjuda::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);

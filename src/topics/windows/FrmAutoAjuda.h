@@ -36,6 +36,12 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 
+public:
+    // What its hand-placed controls need: arranging never leaves less.
+    QSize minimumSizeHint() const override;
+
+protected:
+
 private:
     void situacaoEscolhida(int index);
 };

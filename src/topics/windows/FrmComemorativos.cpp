@@ -66,6 +66,13 @@ void FrmComemorativos::MostraDia(int dia)
     Rich1->Mostra(Leitura::Compoe(Comemorativos::TextoDaLeitura(dia), {}, kMargem));
 }
 
+QSize FrmComemorativos::minimumSizeHint() const
+{
+    // The day list and its icons across the strip, a legible pane below.
+    const int across = Faixas::Tw(240) + Combo1->sizeHint().width() + Faixas::Tw(180) + Picture3->width() + Faixas::Tw(300);
+    return QSize(qMax(across, RichTextPane::MinimoUtil.width()), kFaixa + RichTextPane::MinimoUtil.height());
+}
+
 void FrmComemorativos::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);

@@ -104,6 +104,13 @@ void Profecias::Imprime()
     ImprimirTexto(this, RichTextBox1);
 }
 
+QSize Profecias::minimumSizeHint() const
+{
+    // The list beside two legible panes under their titles.
+    const QSize pane = RichTextPane::MinimoUtil;
+    return QSize(kLado + pane.width(), kBarra + 2 * kTitulo + 2 * pane.height() + Faixas::Tw(180));
+}
+
 void Profecias::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);

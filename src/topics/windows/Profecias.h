@@ -44,4 +44,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+
+public:
+    // What its hand-placed controls need: arranging never leaves less.
+    QSize minimumSizeHint() const override;
+
+protected:
 };
