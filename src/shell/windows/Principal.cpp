@@ -572,14 +572,11 @@ void Principal::EscolheSkin(int entry)
     const QString sheet = Skins::Folha(Skins::ArquivoDaEntrada(entry));
     if (!sheet.isNull()) {
         qApp->setStyleSheet(sheet); // a missing file keeps the look there is
-        // Other borders and margins may ask more room of a window, or push one that filled the
-        // frame past its edge, once the new look has been laid out.
+        // Other borders and margins may push a window that filled the frame past its edge, once
+        // the new look has been laid out.
         QTimer::singleShot(0, this, [this] {
-            for (QMdiSubWindow *sub : m_mdi->subWindowList()) {
-                if (!sub->isMaximized() && !sub->isMinimized())
-                    sub->resize(sub->size().expandedTo(sub->minimumSizeHint()));
+            for (QMdiSubWindow *sub : m_mdi->subWindowList())
                 mantemVisivel(sub, areaDasJanelas());
-            }
         });
     }
     m_skin = entry;
