@@ -216,6 +216,102 @@ private Q_SLOTS:
         QCOMPARE(Quiz::LeLista(), QStringLiteral("3,7,9,"));
     }
 
+    // The keyboard answers as the mouse does: 1 to 4 (the keypad too), or Tab to an answer and
+    // Space or Enter; Enter on the passage of a wrong answer goes on to the next question.
+    void keyboardAnswers_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("1") << "1" << 1;
+        QTest::newRow("2") << "2" << 2;
+        QTest::newRow("3") << "3" << 3;
+        QTest::newRow("4") << "4" << 4;
+        QTest::newRow("keypad 3") << "keypad 3" << 3;
+        QTest::newRow("Space on the first") << "Space" << 1;
+        QTest::newRow("Tab, Space") << "Tab Space" << 2;
+        QTest::newRow("Tab, Tab, Enter") << "Tab Tab Enter" << 3;
+    }
+    void keyboardAnswers()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, chosen);
+        sorteios({{3, 2}, {7, 1}});
+        QPointer<Perguntas> w = Perguntas::Abre(nullptr);
+        QVERIFY(w);
+        w->activateWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), w->Image[1]);
+        QVERIFY(!w->Image[1]->accessibleName().isEmpty());
+        QVERIFY(w->Image[2]->accessibleName().endsWith(w->Label1[2]->text()));
+        RespondeModais<FrmCorreta> correta([](FrmCorreta *d) { QTest::keyClick(d, Qt::Key_Return); });
+        RespondeModais<Frmtrecho> trecho([](Frmtrecho *d) {
+            d->Rich1->setFocus();
+            QTest::keyClick(d->Rich1, Qt::Key_Return);
+            QVERIFY(!d->isVisible());
+        });
+        for (const QString &key : keys.split(u' ')) {
+            QWidget *to = QApplication::focusWidget() ? QApplication::focusWidget() : w.data();
+            if (key == QLatin1String("Tab"))
+                QTest::keyClick(to, Qt::Key_Tab);
+            else if (key == QLatin1String("Space"))
+                QTest::keyClick(to, Qt::Key_Space);
+            else if (key == QLatin1String("Enter"))
+                QTest::keyClick(to, Qt::Key_Return);
+            else if (key == QLatin1String("keypad"))
+                continue;
+            else
+                QTest::keyClick(to, Qt::Key(Qt::Key_0 + key.toInt()), keys.startsWith(QLatin1String("keypad")) ? Qt::KeypadModifier : Qt::NoModifier);
+        }
+        QCOMPARE(w->Respondidas(), 1);
+        QCOMPARE(correta.Vistos(), chosen == 2 ? 1 : 0);
+        QCOMPARE(trecho.Vistos(), chosen == 2 ? 0 : 1);
+        QCOMPARE(w->Label6->text(), QStringLiteral("Pergunta 7?"));
+        // Back on the first answer of the next question.
+        QCOMPARE(w->focusWidget(), w->Image[1]);
+    }
+
+    // "Jogar novamente" after the score starts another round of ten in the same window.
+    void playAgainStartsANewRound()
+    {
+        QList<QPair<int, int>> asked;
+        // Ten questions, then two more of the new round.
+        for (int k = 1; k <= Perguntas::PerguntasPorQuiz + 2; ++k)
+            asked << qMakePair(k, 1);
+        sorteios(asked);
+        QPointer<Perguntas> w = Perguntas::Abre(nullptr);
+        QVERIFY(w);
+        RespondeModais<FrmCorreta> correta([](FrmCorreta *d) { d->accept(); });
+        RespondeModais<FrmPlacar> fim([](FrmPlacar *d) {
+            QCOMPARE(d->Command2->text(), QStringLiteral("&Jogar novamente"));
+            d->Command2->setFocus();
+            QTest::keyClick(d->Command2, Qt::Key_Space);
+        });
+        for (int n = 1; n <= Perguntas::PerguntasPorQuiz; ++n)
+            QTest::keyClick(w.data(), Qt::Key_1);
+        QCOMPARE(fim.Vistos(), 1);
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->Respondidas(), 0);
+        QCOMPARE(w->Label9->text(), QStringLiteral("0 de 0"));
+        QCOMPARE(w->Label6->text(), QStringLiteral("Pergunta 11?"));
+        QTest::keyClick(w.data(), Qt::Key_1);
+        QCOMPARE(w->Label9->text(), QStringLiteral("1 de 1"));
+    }
+
+    // "Sair" is reached with Tab and closes the quiz on Space.
+    void sairFromTheKeyboard()
+    {
+        sorteios({{4, 1}});
+        QPointer<Perguntas> w = Perguntas::Abre(nullptr);
+        QVERIFY(w);
+        w->activateWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), w->Image[1]);
+        for (int i = 0; i < 4 && QApplication::focusWidget() != w->Label7; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->Label7);
+        QCOMPARE(w->Label7->accessibleName(), QStringLiteral("Sair"));
+        QTest::keyClick(w->Label7, Qt::Key_Space);
+        QVERIFY(!w || !w->isVisible());
+    }
+
     // After the tenth answer the score window gives the score, the questions and the errors,
     // and the quiz closes.
     void tenthAnswerScoresAndCloses_data()

@@ -152,9 +152,9 @@ private Q_SLOTS:
         QTest::newRow("Mapa 10") << "&Mapas" << "Viagem de Paulo a Roma" << "";
         QTest::newRow("Foto 11") << "&Fotos" << "Local onde Cristo realizou a última ceia" << "";
         QTest::newRow("Foto 17") << "&Fotos" << "Ilha de Patmos" << "";
-        QTest::newRow("Backup") << "Backup" << "Fazer cópia das Anotações e Marca Texto" << "";
-        QTest::newRow("Skin 0") << "Skins" << "Padrão do Windows" << "";
-        QTest::newRow("Skin 11") << "Skins" << "Aleatório" << "";
+        QTest::newRow("Backup") << "&Backup" << "Fazer cópia das Anotações e Marca Texto" << "";
+        QTest::newRow("Skin 0") << "&Skins" << "Padrão do Windows" << "";
+        QTest::newRow("Skin 11") << "&Skins" << "Aleatório" << "";
         QTest::newRow("Cascata") << "&Janela" << "Em cascata" << "F2";
         QTest::newRow("Lado a lado") << "&Janela" << "Lado a lado" << "F3";
         QTest::newRow("Horizontal") << "&Janela" << "Horizontal" << "F4";
@@ -189,7 +189,7 @@ private Q_SLOTS:
                 t << a->text();
             return t;
         }();
-        QCOMPARE(top, (QStringList{"&Principal", "&Mapas", "&Fotos", "Backup", "Skins", "&Janela", "&Ajuda"}));
+        QCOMPARE(top, (QStringList{"&Principal", "&Mapas", "&Fotos", "&Backup", "&Skins", "&Janela", "&Ajuda"}));
     }
 
     void toolsOpenOnlyOnceRegistered()

@@ -26,6 +26,60 @@ TabuleiroCP::TabuleiroCP(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("Picture2"));
     setFixedSize(Colunas * Casa + 2, Colunas * Casa + 2);
     setMouseTracking(false);
+    // The arrow keys move a cursor over the letters; Space marks a word's first and last letters.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Grade de letras"));
+    setToolTip(QStringLiteral("Setas: mover; Espaço: marcar a primeira e a última letra de uma palavra"));
+}
+
+void TabuleiroCP::keyPressEvent(QKeyEvent *e)
+{
+    int c = (cursor - 1) / Colunas, r = (cursor - 1) % Colunas;
+    switch (e->key()) {
+    case Qt::Key_Left: --c; break;
+    case Qt::Key_Right: ++c; break;
+    case Qt::Key_Up: --r; break;
+    case Qt::Key_Down: ++r; break;
+    case Qt::Key_Home: c = 0; break;
+    case Qt::Key_End: c = Colunas - 1; break;
+    case Qt::Key_PageUp: r = 0; break;
+    case Qt::Key_PageDown: r = Colunas - 1; break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Q_EMIT Marcou(cursor);
+        return;
+    case Qt::Key_Escape:
+        if (inicio > 0) {
+            Q_EMIT Cancelou();
+            return;
+        }
+        QWidget::keyPressEvent(e);
+        return;
+    default:
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    cursor = qBound(0, c, Colunas - 1) * Colunas + qBound(0, r, Colunas - 1) + 1;
+    if (jogo && jogo->letras.size() == Colunas * Colunas)
+        setAccessibleDescription(QStringLiteral("Letra %1, linha %2, coluna %3")
+                                     .arg(jogo->letras.at(cursor - 1))
+                                     .arg((cursor - 1) % Colunas + 1)
+                                     .arg((cursor - 1) / Colunas + 1));
+    Q_EMIT CursorMoveu(cursor);
+    update();
+}
+
+void TabuleiroCP::focusInEvent(QFocusEvent *e)
+{
+    QWidget::focusInEvent(e);
+    update();
+}
+
+void TabuleiroCP::focusOutEvent(QFocusEvent *e)
+{
+    QWidget::focusOutEvent(e);
+    update();
 }
 
 int TabuleiroCP::CasaEm(const QPoint &p)
@@ -72,6 +126,14 @@ void TabuleiroCP::paintEvent(QPaintEvent *)
         p.setPen(desistiu && !daPalavra.value(k) ? QColor(224, 224, 224) : QColor(Qt::black));
         const QRect cell((k / Colunas) * Casa + 1, (k % Colunas) * Casa + 1, Casa, Casa);
         p.drawText(cell, Qt::AlignCenter, QString(jogo->letras.at(k)));
+    }
+    if (hasFocus()) {
+        const int k = cursor - 1;
+        const QRect cell((k / Colunas) * Casa + 1, (k % Colunas) * Casa + 1, Casa, Casa);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0, 0, 160), 2));
+        p.drawRect(cell.adjusted(1, 1, -1, -1));
     }
 }
 
@@ -150,11 +212,21 @@ FrmCP::FrmCP(QWidget *parent) : QDialog(parent)
     buttons->addWidget(Label6);
 
     Picture2 = new TabuleiroCP(this);
-    connect(Picture2, &TabuleiroCP::Pressionou, this, [this](const QPoint &p) {
-        if (m_terminado)
+    connect(Picture2, &TabuleiroCP::Pressionou, this, [this](const QPoint &p) { comecaMarca(TabuleiroCP::CasaEm(p)); });
+    connect(Picture2, &TabuleiroCP::Marcou, this, [this](int cell) {
+        if (Picture2->inicio == 0)
+            comecaMarca(cell);
+        else
+            terminaMarca(cell);
+    });
+    connect(Picture2, &TabuleiroCP::CursorMoveu, this, [this](int cell) {
+        if (m_terminado || Picture2->inicio == 0)
             return;
-        som("\\cbl.wav");
-        Picture2->inicio = Picture2->atual = TabuleiroCP::CasaEm(p);
+        Picture2->atual = cell;
+        Picture2->update();
+    });
+    connect(Picture2, &TabuleiroCP::Cancelou, this, [this] {
+        Picture2->inicio = Picture2->atual = 0;
         Picture2->update();
     });
     connect(Picture2, &TabuleiroCP::Moveu, this, [this](const QPoint &p) {
@@ -270,7 +342,9 @@ bool FrmCP::Comeca(int level, quint64 seed)
     Label5[3]->setEnabled(true);
     Label7->setText(QStringLiteral("Dificuldade: ") + NomeDoNivel(m_jogo.dificuldade));
     Label8->setText(QStringLiteral("Resolvido: 0 de 20"));
+    Picture2->cursor = 1;
     Picture2->update();
+    Picture2->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
@@ -279,14 +353,28 @@ void FrmCP::tique()
     Label6->setText(Relogio(m_segundos()));
 }
 
+void FrmCP::comecaMarca(int cell)
+{
+    if (m_terminado)
+        return;
+    som("\\cbl.wav");
+    Picture2->inicio = Picture2->atual = cell;
+    Picture2->update();
+}
+
 void FrmCP::soltou(const QPoint &p)
+{
+    terminaMarca(TabuleiroCP::CasaEm(p));
+}
+
+void FrmCP::terminaMarca(int cell)
 {
     if (m_terminado || Picture2->inicio == 0)
         return;
     const int start = Picture2->inicio;
     Picture2->inicio = Picture2->atual = 0;
     Picture2->update();
-    const bool found = Verifica(TabuleiroCP::CasaEm(p), start);
+    const bool found = Verifica(cell, start);
     Aleatorio::Semeia();
     const bool heads = int(100 * Aleatorio::Proximo()) + 1 > 50;
     som(found ? (heads ? "\\cbl.wav" : "\\e2.wav") : (heads ? "\\e1.wav" : "\\blip.wav"));

@@ -27,6 +27,7 @@ public:
     bool desistiu = false;           // filler letters grey, word letters black
     QVector<bool> daPalavra;         // cells of the hidden words
     int inicio = 0, atual = 0;       // the line being dragged, cell numbers
+    int cursor = 1;                  // the keyboard's cell, framed while the board has the focus
 
     // The cell under a point of the board, or 0 outside it.
     static int CasaEm(const QPoint &p);
@@ -36,8 +37,15 @@ Q_SIGNALS:
     void Pressionou(const QPoint &p);
     void Moveu(const QPoint &p);
     void Soltou(const QPoint &p);
+    // From the keyboard: the cursor moved to \a cell; Space or Enter on \a cell; Esc.
+    void CursorMoveu(int cell);
+    void Marcou(int cell);
+    void Cancelou();
 
 protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
@@ -88,6 +96,9 @@ private:
     void tique();
     void som(const char *file);
     void soltou(const QPoint &p);
+    // The mark started at the board's start cell ends at \a cell: the word there, if any, is found.
+    void terminaMarca(int cell);
+    void comecaMarca(int cell);
 
     CacaPalavras::Jogo m_jogo;
     QVector<bool> m_achadas;

@@ -5,13 +5,16 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "common/Ini.h"
 #include "common/PastaPrograma.h"
 #include "games/CacaPalavras.h"
+#include "shell/windows/Clicavel.h"
 #include "shell/windows/Figuras.h"
 #include "shell/windows/Sons.h"
 
@@ -66,6 +69,11 @@ FrmNovoJogo::FrmNovoJogo(QWidget *parent) : QDialog(parent)
         Label5[i]->installEventFilter(this);
         buttons->addWidget(Label5[i]);
     }
+    // Drawn as panels, they are buttons to the keyboard: Tab, Space, Enter, and Alt+I / Alt+C.
+    Clicavel::Torna(Label5[1], captions[1], [this] { Iniciar(); }, false);
+    Clicavel::Torna(Label5[0], captions[0], [this] { Cancelar(); }, false);
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_I), this), &QShortcut::activated, this, [this] { Iniciar(); });
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_C), this), &QShortcut::activated, this, [this] { Cancelar(); });
 
     m_foco = new QWidget(this);
     m_foco->setObjectName(QStringLiteral("Picture1"));
@@ -101,6 +109,19 @@ void FrmNovoJogo::Cancelar()
 {
     Sons::Toca(QStringLiteral("\\Click.wav"));
     reject();
+}
+
+void FrmNovoJogo::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        Iniciar();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        Cancelar();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 bool FrmNovoJogo::eventFilter(QObject *watched, QEvent *e)

@@ -39,6 +39,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
+    // Enter starts the game and Esc cancels, wherever the focus is.
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void escolhe(int level);

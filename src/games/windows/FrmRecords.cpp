@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "games/CacaPalavras.h"
+#include "shell/windows/Clicavel.h"
 #include "shell/windows/Figuras.h"
 #include "shell/windows/Mensagens.h"
 #include "shell/windows/Sons.h"
@@ -82,10 +83,12 @@ FrmRecords::FrmRecords(int level, int highlighted, QWidget *parent, const QStrin
     Label6->setCursor(Figuras::PonteiroMao());
     Label6->setToolTip(QStringLiteral("Clique para ver outro nível"));
     Label6->installEventFilter(this);
+    Clicavel::TornaPorClique(Label6, QStringLiteral("Ver outro nível"));
 
     Label7 = botao(QStringLiteral("OK"), QStringLiteral("Label7_1"),
                    QStringLiteral("background-color: rgb(192, 255, 255); color: black;"), this);
     Label7->installEventFilter(this);
+    Clicavel::TornaPorClique(Label7, QStringLiteral("OK"), false);
 
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
@@ -155,6 +158,8 @@ FrmEntrarecord::FrmEntrarecord(QWidget *parent) : QDialog(parent)
     Label2 = botao(QStringLiteral("Cancelar"), QStringLiteral("Label2"), grey, this);
     Label1->installEventFilter(this);
     Label2->installEventFilter(this);
+    Clicavel::TornaPorClique(Label1, QStringLiteral("OK"), false);
+    Clicavel::TornaPorClique(Label2, QStringLiteral("Cancelar"), false);
 
     auto *row = new QHBoxLayout;
     row->addWidget(Label3);

@@ -15,6 +15,7 @@
 #include "common/Aleatorio.h"
 #include "scripture/Passagem.h"
 #include "shell/StyledText.h"
+#include "shell/windows/Clicavel.h"
 #include "shell/windows/Figuras.h"
 #include "shell/windows/Mensagens.h"
 #include "shell/windows/RichTextPane.h"
@@ -116,6 +117,11 @@ Perguntas::Perguntas(QWidget *parent) : QDialog(parent)
 
         bar->installEventFilter(this);
         answer->installEventFilter(this);
+        // The bar is the answer's button to the keyboard (Tab, Space, Enter) and screen readers.
+        Clicavel::Torna(bar, QStringLiteral("Resposta %1").arg(i), [this, i] {
+            Sons::Toca(QStringLiteral("\\Click.wav"));
+            Responde(i);
+        }, false);
     }
 
     const int bottom = kTopoDasBarras + 4 * kPassoDasBarras + 14;
@@ -144,6 +150,7 @@ Perguntas::Perguntas(QWidget *parent) : QDialog(parent)
     Label7->setGeometry(30, 12, 90, 32); // the plate shows round it
     Label7->setCursor(Figuras::PonteiroMao());
     Label7->installEventFilter(this);
+    Clicavel::Torna(Label7, QStringLiteral("Sair"), [this] { close(); }, false);
     sairNormal();
 
     m_total = Quiz::Quantas(Quiz::Arquivo());
@@ -176,10 +183,13 @@ void Perguntas::EXIBEPERGUNTA()
 {
     if (m_respondidas == PerguntasPorQuiz) {
         FrmPlacar placar(m_acertos, m_respondidas, m_erros, this);
-        placar.exec();
-        close();
+        const bool again = placar.exec() == FrmPlacar::JogarNovamente;
         m_respondidas = m_acertos = m_erros = 0;
-        return;
+        if (!again) {
+            close();
+            return;
+        }
+        ExibeStatus();
     }
     Aleatorio::Semeia();
     const auto drawn = Quiz::SorteiaPergunta(m_total, [] { return Aleatorio::Proximo(); });
@@ -190,8 +200,12 @@ void Perguntas::EXIBEPERGUNTA()
     m_pergunta = Quiz::Le(Quiz::Arquivo(), m_registro).value_or(Quiz::Pergunta{});
     Label6->setText(m_pergunta.pergunta);
     const QStringList answers = Quiz::Respostas(m_pergunta, m_posicao);
-    for (int i = 1; i <= 4; ++i)
+    for (int i = 1; i <= 4; ++i) {
         Label1[i]->setText(answers.value(i - 1));
+        Clicavel::DefineNome(Image[i], QStringLiteral("Resposta %1: %2").arg(i).arg(answers.value(i - 1)));
+    }
+    if (isVisible())
+        Image[1]->setFocus(Qt::OtherFocusReason);
 }
 
 void Perguntas::ExibeStatus()
@@ -264,6 +278,18 @@ void Perguntas::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
     centraNaTela(this);
+    Image[1]->setFocus(Qt::OtherFocusReason);
+}
+
+void Perguntas::keyPressEvent(QKeyEvent *e)
+{
+    const int i = e->key() - Qt::Key_0;
+    if (i >= 1 && i <= 4 && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        Sons::Toca(QStringLiteral("\\Click.wav"));
+        Responde(i);
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void Perguntas::closeEvent(QCloseEvent *e)
@@ -323,8 +349,9 @@ Frmtrecho::Frmtrecho(QWidget *parent) : QDialog(parent)
     Rich1->setObjectName(QStringLiteral("Rich1"));
     Rich1->SetLocked(true);
     // Esc closes wherever the focus is, the passage included.
+    // Enter goes on to the next question too.
     connect(Rich1, &RichTextPane::KeyDown, this, [this](int key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Escape) {
+        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
             Rich1->ConsomeTecla();
             close();
         }
@@ -368,6 +395,9 @@ FrmPlacar::FrmPlacar(int hits, int answered, int errors, QWidget *parent) : QDia
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true); // Enter; Esc closes the dialog as the button does
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+    Command2 = new QPushButton(QStringLiteral("&Jogar novamente"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    connect(Command2, &QPushButton::clicked, this, [this] { done(JogarNovamente); });
 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(28, 22, 28, 16);
@@ -381,7 +411,12 @@ FrmPlacar::FrmPlacar(int hits, int answered, int errors, QWidget *parent) : QDia
             grid->addWidget(l, r, c, c == 0 ? Qt::AlignRight : Qt::AlignLeft);
         }
     }
-    grid->addWidget(Command1, 3, 0, 1, 2, Qt::AlignHCenter);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    buttons->addStretch();
+    grid->addLayout(buttons, 3, 0, 1, 2);
     setFixedSize(sizeHint().expandedTo(QSize(280, 0)));
 }
 

@@ -34,7 +34,8 @@ public:
     QLabel *Label9;     // hits " de " answered
     QLabel *Label7;     // "Sair"
 
-    // Shows the next question, or after the last one the score, and then closes the quiz.
+    // Shows the next question, or after the last one the score, and then closes the quiz (or,
+    // with "Jogar novamente", starts another round).
     void EXIBEPERGUNTA();
     // The running count.
     void ExibeStatus();
@@ -51,6 +52,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    // 1 to 4, on the keypad too, answer.
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void sairNormal();
@@ -106,6 +109,10 @@ public:
     QLabel *Numero;         // how many were answered
     QLabel *Erradas;        // the wrong answers
     QPushButton *Command1;  // "&OK"
+    QPushButton *Command2;  // "&Jogar novamente": another round, the quiz stays open
+
+    // What exec() gives when the player asks for another round.
+    static constexpr int JogarNovamente = 2;
 
 protected:
     void showEvent(QShowEvent *e) override;

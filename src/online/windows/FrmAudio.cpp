@@ -28,6 +28,7 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include "shell/windows/Clicavel.h"
 #include "common/PastaPrograma.h"
 #include "online/Audio.h"
 #include "online/Site.h"
@@ -283,6 +284,7 @@ FrmAudio::FrmAudio(QWidget *parent)
     Label8->setObjectName(QStringLiteral("Label8"));
     Label8->setFont(Figuras::Fonte(QStringLiteral("Verdana"), 9));
     Label8->installEventFilter(this);
+    Clicavel::TornaPorClique(Label8, Label8->text(), false);
     MenuOpcoes = new QMenu(this);
     menu_wmp[0] = MenuOpcoes->addAction(QStringLiteral("Streaming com Windows Media Player"));
     menu_wmp[1] = MenuOpcoes->addAction(QStringLiteral("Streaming com Flash Player"));
@@ -302,6 +304,7 @@ FrmAudio::FrmAudio(QWidget *parent)
     Label7 = rotuloAzul(QStringLiteral("Para ouvir off-line, clique aqui e baixe os arquivos de audio"), this);
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->installEventFilter(this);
+    Clicavel::TornaPorClique(Label7, Label7->text(), false);
     PicBaixo = new QWidget(this);
     PicBaixo->setAutoFillBackground(true);
     PicBaixo->setPalette(grey);
@@ -368,6 +371,7 @@ void FrmAudio::FormaPicCapitulos(int n)
         first->setCursor(Figuras::PonteiroMao());
         first->installEventFilter(this);
         first->setObjectName(QStringLiteral("Label1_1"));
+        Clicavel::TornaPorClique(first, QStringLiteral("Capítulo 1"));
         Label1.append(first);
     }
     int width = qMax(this->width(), LarguraInicial);
@@ -378,6 +382,7 @@ void FrmAudio::FormaPicCapitulos(int n)
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setCursor(Figuras::PonteiroMao());
         label->installEventFilter(this);
+        Clicavel::TornaPorClique(label, QStringLiteral("Capítulo %1").arg(k));
         // Twenty numbers to a row; the step is one and a half heights either way.
         if ((k - 1) % 20 == 0)
             label->setGeometry(Label1.first()->x(), previous->y() + previous->height() * 3 / 2, LarguraRotulo, AlturaRotulo);

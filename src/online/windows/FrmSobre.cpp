@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "shell/windows/Clicavel.h"
 #include "common/Globais.h"
 #include "online/Site.h"
 #include "online/windows/FrmUp.h"
@@ -51,6 +52,8 @@ FrmSobre::FrmSobre(QWidget *parent)
     Label10 = link(QStringLiteral("Atualizar"), this);
     Label7->installEventFilter(this);
     Label10->installEventFilter(this);
+    Clicavel::TornaPorClique(Label7, Label7->text(), false);
+    Clicavel::TornaPorClique(Label10, Label10->text(), false);
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);

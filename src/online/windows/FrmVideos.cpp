@@ -12,6 +12,7 @@
 
 #include "online/Transferencia.h"
 #include "online/windows/Navegador.h"
+#include "shell/windows/Clicavel.h"
 #include "shell/windows/Aguarde.h"
 #include "shell/windows/Figuras.h"
 #include "shell/windows/Mensagens.h"
@@ -36,6 +37,7 @@ FrmVideos::FrmVideos(QWidget *parent)
     Label2->setFont(Figuras::Fonte(QStringLiteral("Arial"), 9.75, false, true));
     Label2->setCursor(Figuras::PonteiroMao());
     Label2->installEventFilter(this);
+    Clicavel::TornaPorClique(Label2, Label2->text(), false);
     band->addWidget(Label3);
     band->addStretch();
     band->addWidget(Label2, 0, Qt::AlignBottom);

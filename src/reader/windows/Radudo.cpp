@@ -36,6 +36,7 @@
 #include "reader/windows/Faixa.h"
 #include "reader/windows/PainelNota.h"
 #include "scripture/FrmBib.h"
+#include "shell/windows/Clicavel.h"
 #include "shell/Clipboard.h"
 #include "shell/Linhas.h"
 #include "shell/clsRegistryAccess.h"
@@ -88,6 +89,8 @@ public:
         : QLabel(text, parent), m_index(index), m_clicked(std::move(clicked))
     {
         setCursor(Qt::PointingHandCursor);
+        Clicavel::Torna(this, index == 0 ? text : QStringLiteral("Capítulo %1").arg(index),
+                        [this] { m_clicked(m_index); }, false);
     }
 
 protected:

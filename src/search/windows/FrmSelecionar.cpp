@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "shell/windows/Clicavel.h"
 #include "common/PastaPrograma.h"
 #include "common/PtCase.h"
 #include "common/TextoUtil.h"
@@ -154,6 +155,7 @@ FrmSelecionar::FrmSelecionar(QWidget *parent) : QWidget(parent)
     Label7->setAlignment(Qt::AlignCenter);
     Label7->setCursor(Qt::PointingHandCursor);
     Label7->installEventFilter(this);
+    Clicavel::TornaPorClique(Label7, QStringLiteral("Mudar onde procurar"));
     scopeRow->addWidget(Image6[0]);
     scopeRow->addWidget(Label7, 1);
     scopeRow->addWidget(Image6[1]);

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "shell/windows/Clicavel.h"
+
 ButtonTv::ButtonTv(QWidget *parent) : QWidget(parent), Image1(new QLabel(this)), Label1(new QLabel(this))
 {
     setObjectName(QStringLiteral("ButtonTv"));
@@ -23,6 +25,7 @@ ButtonTv::ButtonTv(QWidget *parent) : QWidget(parent), Image1(new QLabel(this)),
     setCursor(Qt::PointingHandCursor);
     resize(120, 28);
     mostra(Face::Up);
+    Clicavel::Torna(this, Label1->text(), [this] { Q_EMIT Click(); }, false);
 }
 
 QString ButtonTv::Caption() const
@@ -33,6 +36,7 @@ QString ButtonTv::Caption() const
 void ButtonTv::SetCaption(const QString &caption)
 {
     Label1->setText(caption);
+    Clicavel::DefineNome(this, caption);
 }
 
 void ButtonTv::SetEnabled(bool on)

@@ -103,8 +103,10 @@ QToolButton *BotaoDaJanela(QWidget *parent, int index, const QString &tip, const
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QStringLiteral("Image1_%1").arg(index));
-    if (!tip.isEmpty())
+    if (!tip.isEmpty()) {
         button->setToolTip(tip);
+        button->setAccessibleName(tip);
+    }
     button->setAutoRaise(true);
     button->setIconSize(QSize(iconSize, iconSize));
     button->setIcon(Icone(themeName, glyph));

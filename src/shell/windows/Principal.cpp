@@ -5,6 +5,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -92,7 +93,8 @@ public:
         setAutoRaise(true);
         setIconSize(QSize(36, 36));
         setFixedSize(QSize(64, 48));
-        setFocusPolicy(Qt::NoFocus);
+        // Reached with Tab, never taking the focus from a window at a click.
+        setFocusPolicy(Qt::TabFocus);
     }
 
 protected:
@@ -116,6 +118,15 @@ protected:
         m_frame->SoltaBotao(m_number);
         QToolButton::mouseReleaseEvent(e);
     }
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        // Enter opens the tool as Space does.
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+            click();
+            return;
+        }
+        QToolButton::keyPressEvent(e);
+    }
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
@@ -127,6 +138,10 @@ protected:
         p.drawPixmap(QRect(QPoint((width() - iconSize().width()) / 2, (height() - iconSize().height()) / 2) + offset,
                            iconSize()),
                      pix);
+        if (hasFocus()) {
+            p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            p.drawRect(r.adjusted(2, 2, -2, -2));
+        }
         if (face == BarraDeFerramentas::Face::Nada)
             return;
         const bool raised = face == BarraDeFerramentas::Face::Elevada;
@@ -201,6 +216,7 @@ void Principal::montaBarra()
     for (const int number : BarraDeFerramentas::Ordem) {
         auto *button = new BotaoDaBarra(number, this);
         button->setToolTip(QString::fromUtf16(kFerramentas[number].tooltip));
+        button->setAccessibleName(button->toolTip());
         button->setIcon(Figuras::Icone(QLatin1String(kFerramentas[number].icon),
                                        QString::fromUtf16(kFerramentas[number].glyph)));
         button->setEnabled(false); // until its tool registers
@@ -365,10 +381,10 @@ void Principal::montaMenus()
     for (int i = 0; i < fotos.size(); ++i)
         acao(menuFotos, fotos[i], QStringLiteral("fotos:%1").arg(i + 1));
 
-    QMenu *backup = menuBar()->addMenu(QStringLiteral("Backup"));
+    QMenu *backup = menuBar()->addMenu(QStringLiteral("&Backup"));
     acao(backup, QStringLiteral("Fazer cópia das Anotações e Marca Texto"), QStringLiteral("backup"));
 
-    QMenu *skins = menuBar()->addMenu(QStringLiteral("Skins"));
+    QMenu *skins = menuBar()->addMenu(QStringLiteral("&Skins"));
     m_skins = new QActionGroup(this);
     m_skins->setExclusive(true);
     const QStringList names = Skins::NomesDoMenu();

@@ -14,6 +14,7 @@
 
 #include <cmath>
 
+#include "shell/windows/Clicavel.h"
 #include "shell/windows/Figuras.h"
 #include "topics/Promessas.h"
 
@@ -81,6 +82,8 @@ FrmPromessas::FrmPromessas(QWidget *parent) : QDialog(parent)
 
     for (QLabel *l : {Label1, Label2, Label3})
         l->installEventFilter(this);
+    Clicavel::TornaPorClique(Label2, QStringLiteral("Outra promessa"));
+    Image1->setAccessibleName(Image1->toolTip());
     connect(Image1, &QToolButton::clicked, this, &QDialog::close);
 
     ExibeVerso();

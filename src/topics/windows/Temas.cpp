@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "shell/windows/Clicavel.h"
 #include "common/Globais.h"
 #include "shell/windows/Figuras.h"
 #include "shell/windows/Principal.h"
@@ -45,6 +46,7 @@ Temas::Temas(QWidget *parent) : QWidget(parent)
     Label2->setMinimumWidth(260);
     Label2->setCursor(Figuras::PonteiroMao());
     Label2->installEventFilter(this);
+    Clicavel::TornaPorClique(Label2, QStringLiteral("Próxima coleção de temas"));
     Image3 = Figuras::BotaoDaJanela(top, 3, QStringLiteral("Imprimir"), QStringLiteral("document-print"), QStringLiteral("I"));
     Image4 = Figuras::BotaoDaJanela(top, 4, QStringLiteral("Abrir texto no Word"), QStringLiteral("document-export"),
                                     QStringLiteral("W"));
