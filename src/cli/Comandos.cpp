@@ -6,6 +6,7 @@
 #include "online/Atualizacao.h"
 #include "online/Audio.h"
 #include "online/Site.h"
+#include "online/Transferencia.h"
 #include "online/Videos.h"
 #include "common/PastaPrograma.h"
 #include "reader/Pagina.h"
@@ -76,7 +77,8 @@ const char *const kAjuda =
     "\n"
     "Opções:\n"
     "  --pasta PASTA     lê os textos de PASTA em vez da pasta do programa\n"
-    "  --site ENDERECO   o site do programa (também SARVINEL_SITE; normalmente http://127.0.0.1:8765)\n";
+    "  --site ENDERECO   o site do programa (também SARVINEL_SITE; normalmente http://127.0.0.1:8765)\n"
+    "  --prazo SEGUNDOS  quanto esperar, no máximo, por cada resposta do site (padrão 30)\n";
 
 // Line ends as the terminal expects them.
 QString paraTerminal(QString text)
@@ -702,6 +704,16 @@ int ExecutaComando(const QStringList &argsIn, QTextStream &out, QTextStream &err
         args = args.mid(2);
     }
     Site::DefineDaLinhaDeComando(args);
+    if (const qsizetype at = args.indexOf(QStringLiteral("--prazo")); at >= 0) {
+        bool ok = false;
+        const int seconds = args.value(at + 1).toInt(&ok);
+        if (!ok || seconds < 1) {
+            err << "Prazo inválido: " << args.value(at + 1) << " (use um número de segundos, de 1 em diante)\n";
+            return 2;
+        }
+        Transferencia::DefinePrazo(seconds);
+        args.remove(at, 2);
+    }
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
         (args.isEmpty() ? err : out) << kAjuda;
         return args.isEmpty() ? 2 : 0;

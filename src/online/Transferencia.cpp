@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include <cmath>
+#include <optional>
 
 #include "common/Cancelamento.h"
 #include "common/Cp1252.h"
@@ -27,7 +28,39 @@ namespace Transferencia {
 
 namespace {
 double g_escala = 1.0;
+int g_prazo = 30;
+
+// A header block longer than this is no answer of a web site.
+constexpr qsizetype LimiteDoCabecalho = 16 * 1024;
+
+// The value of the header \a name in a header block; nullopt when the block has none.
+std::optional<QByteArray> campoDoCabecalho(const QByteArray &head, QByteArrayView name)
+{
+    const QList<QByteArray> lines = head.split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) { // the status line is no header
+        const qsizetype colon = lines.at(i).indexOf(':');
+        if (colon > 0 && lines.at(i).left(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return lines.at(i).mid(colon + 1).trimmed();
+    }
+    return std::nullopt;
 }
+
+// An announced length: -1 when the header has none, -2 when it is no number.
+qint64 tamanhoAnunciado(const QByteArray &head)
+{
+    const std::optional<QByteArray> value = campoDoCabecalho(head, "Content-Length");
+    if (!value)
+        return -1;
+    bool ok = false;
+    const qint64 n = value->size() <= 18 ? value->toLongLong(&ok) : -1;
+    return ok && n >= 0 ? n : -2;
+}
+
+QDeadlineTimer oMaisCedo(QDeadlineTimer a, QDeadlineTimer b)
+{
+    return b < a ? b : a;
+}
+} // namespace
 
 void DefineEscalaDeTempo(double escala)
 {
@@ -37,6 +70,23 @@ void DefineEscalaDeTempo(double escala)
 int Milissegundos(double segundos)
 {
     return qMax(1, int(std::lround(segundos * 1000.0 * g_escala)));
+}
+
+void DefinePrazo(int segundos)
+{
+    g_prazo = segundos > 0 ? segundos : 30;
+}
+
+int Prazo()
+{
+    return g_prazo;
+}
+
+qint64 PrazoDoArquivo(qint64 bytes)
+{
+    // Clamped far above any real file, so the product cannot overflow.
+    const qint64 size = qBound<qint64>(0, bytes, qint64(1) << 40);
+    return Milissegundos(g_prazo) + size * 1000 / TaxaMinima;
 }
 
 QNetworkAccessManager *Rede()
@@ -59,7 +109,8 @@ QString TextoDaResposta(const QByteArray &bytes)
     return Cp1252::decode(bytes);
 }
 
-QString PegaPagina(const QString &url, int timeout, const QString &headers, Cancelamento *cancel)
+QString PegaPagina(const QString &url, int timeout, const QString &headers, Cancelamento *cancel,
+                   QDeadlineTimer prazo)
 {
     if (cancel && cancel->Cancelado())
         return QString();
@@ -82,54 +133,84 @@ QString PegaPagina(const QString &url, int timeout, const QString &headers, Canc
                                               &ok);
 
     QTcpSocket socket;
+    socket.setReadBufferSize(LimiteDeTexto);
     QEventLoop loop;
     QByteArray answer;
+    qsizetype headEnd = -1; // where the body begins, once the header block is in
     bool closed = false;
+    bool tooBig = false;
+    // Keeps what arrived, up to the limits: a header block that never ends, a body past the
+    // limit or announced past it ends the request at once.
+    const auto take = [&] {
+        if (tooBig)
+            return;
+        const qint64 room = (headEnd < 0 ? LimiteDoCabecalho + LimiteDeTexto : headEnd + LimiteDeTexto) - answer.size();
+        answer += socket.read(qMax<qint64>(0, room) + 1);
+        if (headEnd < 0) {
+            const qsizetype end = answer.indexOf("\r\n\r\n");
+            if (end >= 0)
+                headEnd = end + 4;
+            else if (answer.size() > LimiteDoCabecalho)
+                tooBig = true;
+            if (headEnd >= 0 && tamanhoAnunciado(answer.left(headEnd)) > LimiteDeTexto)
+                tooBig = true;
+        }
+        if (headEnd >= 0 && answer.size() - headEnd > LimiteDeTexto)
+            tooBig = true;
+        if (tooBig)
+            loop.quit();
+    };
     QTimer deadline;
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
     QObject::connect(&socket, &QTcpSocket::connected, &loop, [&] { socket.write(request); });
-    QObject::connect(&socket, &QTcpSocket::readyRead, &loop, [&] { answer += socket.readAll(); });
-    QObject::connect(&socket, &QTcpSocket::disconnected, &loop, [&] {
-        answer += socket.readAll();
+    QObject::connect(&socket, &QTcpSocket::readyRead, &loop, take);
+    const auto end = [&] {
+        while (!tooBig && socket.bytesAvailable() > 0)
+            take();
         closed = true;
         loop.quit();
-    });
+    };
+    QObject::connect(&socket, &QTcpSocket::disconnected, &loop, end);
     QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, [&](QAbstractSocket::SocketError error) {
-        if (error == QAbstractSocket::RemoteHostClosedError) {
-            answer += socket.readAll();
-            closed = true;
-        }
-        loop.quit();
+        if (error == QAbstractSocket::RemoteHostClosedError)
+            end();
+        else
+            loop.quit();
     });
     if (cancel)
         QObject::connect(cancel, &Cancelamento::cancelado, &loop, &QEventLoop::quit);
-    deadline.start(Milissegundos(qMax(0, timeout)));
+    const QDeadlineTimer limit = oMaisCedo(oMaisCedo(QDeadlineTimer(Milissegundos(qMax(0, timeout))), prazo),
+                                           QDeadlineTimer(Milissegundos(g_prazo)));
+    deadline.start(int(qBound<qint64>(0, limit.remainingTime(), qint64(Milissegundos(g_prazo)))));
     socket.connectToHost(host, port);
-    if (socket.state() != QAbstractSocket::UnconnectedState)
+    if (socket.state() != QAbstractSocket::UnconnectedState && !limit.hasExpired())
         loop.exec();
     // Whatever arrives from now on, or the close itself, is too late.
     socket.disconnect();
     socket.abort();
-    if (!closed || (cancel && cancel->Cancelado()))
-        return QString(); // refused, failed, cancelled or still talking when the time ran out
-    const int end = answer.indexOf("\r\n\r\n");
-    if (end < 0)
+    if (!closed || tooBig || (cancel && cancel->Cancelado()))
+        return QString(); // refused, failed, cancelled, too big or still talking when the time ran out
+    if (headEnd < 0)
         return QString();
-    return TextoDaResposta(answer.mid(end + 4));
+    // A body cut short of the length announced (or running past it) is no answer.
+    const qint64 announced = tamanhoAnunciado(answer.left(headEnd));
+    if (announced == -2 || (announced >= 0 && announced != answer.size() - headEnd))
+        return QString();
+    return TextoDaResposta(answer.mid(headEnd));
 }
 
-QString BaixaParaTemp(const QString &url, Cancelamento *cancel)
+QString BaixaParaTemp(const QString &url, Cancelamento *cancel, QDeadlineTimer prazo)
 {
     const QString file = Editor::PastaTemp() + QStringLiteral("temp.dat");
     DL dl;
     dl.OuveCancelamento(cancel);
-    if (dl.BaixaSemTamanho(url, file, 8) != DL::Concluido)
+    if (dl.BaixaSemTamanho(url, file, 8, prazo) != DL::Concluido)
         return QString();
     QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!in.open(QIODevice::ReadOnly) || in.size() > LimiteDeTexto)
         return QString();
-    return TextoDaResposta(in.readAll());
+    return TextoDaResposta(in.read(LimiteDeTexto));
 }
 
 QString BuscaComAlternativas(const Consulta &consulta)
@@ -137,27 +218,29 @@ QString BuscaComAlternativas(const Consulta &consulta)
     const auto usavel = [&](const QString &answer) { return consulta.usavel ? consulta.usavel(answer) : !answer.isEmpty(); };
     const QPointer<Cancelamento> cancel = consulta.cancelamento;
     const auto cancelado = [&] { return cancel && cancel->Cancelado(); };
-    QString answer = PegaPagina(consulta.url, consulta.segundos, CabecalhoPadrao, cancel);
+    // One limit for the whole chain: a site that drips on every path is given up once.
+    const QDeadlineTimer prazo(Milissegundos(g_prazo));
+    QString answer = PegaPagina(consulta.url, consulta.segundos, CabecalhoPadrao, cancel, prazo);
     if (cancelado())
         return QString();
-    if (usavel(answer))
+    if (usavel(answer) || prazo.hasExpired())
         return answer;
     if (consulta.dl) {
         QPointer<DL> dl = consulta.dl;
         dl->OuveCancelamento(cancel);
-        answer = dl->GetConteudo(consulta.url, consulta.tag, consulta.segundosDL);
+        answer = dl->GetConteudo(consulta.url, consulta.tag, consulta.segundosDL, prazo);
         if (dl)
             dl->OuveCancelamento(nullptr);
     } else {
         DL own;
         own.OuveCancelamento(cancel);
-        answer = own.GetConteudo(consulta.url, consulta.tag, consulta.segundosDL);
+        answer = own.GetConteudo(consulta.url, consulta.tag, consulta.segundosDL, prazo);
     }
     if (cancelado())
         return QString();
-    if (usavel(answer))
+    if (usavel(answer) || prazo.hasExpired())
         return answer;
-    return BaixaParaTemp(consulta.url, cancel);
+    return BaixaParaTemp(consulta.url, cancel, prazo);
 }
 
 } // namespace Transferencia
@@ -180,22 +263,22 @@ DL::~DL()
         m_loop->quit();
 }
 
-QString DL::GetConteudo(const QString &sWWWFile, const QString &sID, int timeout)
+QString DL::GetConteudo(const QString &sWWWFile, const QString &sID, int timeout, QDeadlineTimer prazo)
 {
     QByteArray bytes;
-    if (transfere(sWWWFile, QString(), sID, timeout, false, &bytes) != Concluido)
+    if (transfere(sWWWFile, QString(), sID, timeout, false, &bytes, prazo) != Concluido)
         return QString();
     return Transferencia::TextoDaResposta(bytes);
 }
 
 qint16 DL::Download(const QString &sWWWFile, const QString &sDestination, const QString &sID, int timeout)
 {
-    return transfere(sWWWFile, sDestination, sID, timeout, true, nullptr);
+    return transfere(sWWWFile, sDestination, sID, timeout, true, nullptr, QDeadlineTimer(QDeadlineTimer::Forever));
 }
 
-qint16 DL::BaixaSemTamanho(const QString &url, const QString &destination, int timeout)
+qint16 DL::BaixaSemTamanho(const QString &url, const QString &destination, int timeout, QDeadlineTimer prazo)
 {
-    return transfere(url, destination, QStringLiteral("temp"), timeout, false, nullptr);
+    return transfere(url, destination, QStringLiteral("temp"), timeout, false, nullptr, prazo);
 }
 
 void DL::OuveCancelamento(Cancelamento *cancel)
@@ -217,8 +300,8 @@ void DL::CancelDownload(const QString &sID)
         m_loop->quit();
 }
 
-qint16 DL::transfere(const QString &url, const QString &destination, const QString &tag, int timeout, bool needsSize,
-                     QByteArray *memory)
+qint16 DL::transfere(const QString &url, const QString &destination, const QString &tag, int timeout, bool arquivo,
+                     QByteArray *memory, QDeadlineTimer prazo)
 {
     if (m_loop)
         return Falhou; // one transfer at a time per instance
@@ -227,7 +310,7 @@ qint16 DL::transfere(const QString &url, const QString &destination, const QStri
     m_status = Executando;
     if (m_cancelamento && m_cancelamento->Cancelado())
         return m_status = Cancelado;
-    if (!Site::EnderecoWeb(url))
+    if (!Site::EnderecoWeb(url) || prazo.hasExpired())
         return m_status = Falhou;
 
     // The user's file is written as every user file is: nothing replaces it unless all of it
@@ -244,8 +327,10 @@ qint16 DL::transfere(const QString &url, const QString &destination, const QStri
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setHeader(QNetworkRequest::UserAgentHeader, Globais::TituloAplicacao + u'/' + Globais::VersaoPrograma);
+    // Uncompressed, so the bytes counted are the bytes the site announced.
+    request.setRawHeader("Accept-Encoding", "identity");
     QNetworkReply *reply = Transferencia::Rede()->get(request);
-    reply->setReadBufferSize(256 * 1024);
+    reply->setReadBufferSize(arquivo ? 256 * 1024 : Transferencia::LimiteDeTexto);
     m_reply = reply;
 
     const auto vivo = m_vivo;
@@ -253,17 +338,53 @@ qint16 DL::transfere(const QString &url, const QString &destination, const QStri
     m_loop = &loop;
     QElapsedTimer lastActivity;
     lastActivity.start();
+    QElapsedTimer started;
+    started.start();
+    // A short answer has its fixed limit; a file's grows with the size its header announces.
+    QDeadlineTimer limite =
+        Transferencia::oMaisCedo(QDeadlineTimer(Transferencia::Milissegundos(Transferencia::Prazo())), prazo);
+    qint64 announced = -1;
     qint64 received = 0;
     bool writeFailed = false;
+    bool refused = false; // too big, no size for a file, an error answer: given up at once
 
+    const auto giveUp = [&] {
+        refused = true;
+        loop.quit();
+    };
     const auto drain = [&] {
-        const QByteArray chunk = reply->readAll();
+        if (refused)
+            return;
+        const qint64 cap = arquivo ? announced : Transferencia::LimiteDeTexto;
+        const QByteArray chunk = reply->read(qMax<qint64>(0, cap - received) + 1);
         received += chunk.size();
+        if (received > cap) {
+            giveUp();
+            return;
+        }
         if (memory)
             memory->append(chunk);
         else if (!file->Escreve(chunk.constData(), chunk.size()))
             writeFailed = true;
     };
+    connect(reply, &QNetworkReply::metaDataChanged, this, [&] {
+        const int http = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (http >= 400) {
+            giveUp(); // nothing of an error page is ever used
+            return;
+        }
+        if (http < 200 || http >= 300)
+            return; // a redirection, followed by the network layer
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        announced = length.isValid() ? qMax<qint64>(-1, length.toLongLong()) : -1;
+        if (arquivo && announced < 0)
+            giveUp();
+        else if (!arquivo && announced > Transferencia::LimiteDeTexto)
+            giveUp();
+        else if (arquivo)
+            limite = Transferencia::oMaisCedo(
+                QDeadlineTimer(qMax<qint64>(0, Transferencia::PrazoDoArquivo(announced) - started.elapsed())), prazo);
+    });
     connect(reply, &QNetworkReply::readyRead, this, drain);
     connect(reply, &QNetworkReply::downloadProgress, this, [&, tag](qint64 read, qint64 expected) {
         if (m_desistiu)
@@ -281,7 +402,7 @@ qint16 DL::transfere(const QString &url, const QString &destination, const QStri
     const int limit = Transferencia::Milissegundos(qMax(1, timeout));
     watch.start(qBound(5, limit / 20, 100));
     connect(&watch, &QTimer::timeout, this, [&] {
-        if (lastActivity.elapsed() > limit) {
+        if (lastActivity.elapsed() > limit || limite.hasExpired()) {
             m_desistiu = true;
             loop.quit();
         }
@@ -301,17 +422,19 @@ qint16 DL::transfere(const QString &url, const QString &destination, const QStri
 
     qint16 result = m_status;
     if (result == Executando) {
-        if (m_desistiu || !reply->isFinished()) {
+        if (m_desistiu || refused || !reply->isFinished()) {
             result = Falhou;
         } else {
             drain();
             const int http = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-            bool complete = reply->error() == QNetworkReply::NoError && http >= 200 && http < 300 && !writeFailed;
-            if (complete && needsSize)
-                complete = announced.isValid() && announced.toLongLong() == received;
-            else if (complete && announced.isValid())
-                complete = announced.toLongLong() == received;
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            bool complete = !refused && reply->error() == QNetworkReply::NoError && http >= 200 && http < 300
+                            && !writeFailed;
+            // Fewer bytes than announced is a cut answer, on every path.
+            if (complete && arquivo)
+                complete = length.isValid() && length.toLongLong() == received;
+            else if (complete && length.isValid())
+                complete = length.toLongLong() == received;
             if (complete && file)
                 complete = file->Conclui();
             result = complete ? Concluido : Falhou;

@@ -46,6 +46,8 @@ inline void Reinicia(SiteLocal &site)
     site.DefineStreaming(SiteLocal::Streaming::Pasta);
     site.DefineArquivo(SiteLocal::Arquivo::PastaPropria);
     Transferencia::DefineEscalaDeTempo(0.1);
+    site.DefineIntervaloDaGota(100); // one byte a second, on the same shortened clock
+    site.DefineInstalador(QByteArrayLiteral("instalador de teste do Sarvinel\n"));
     QDir(Audio::PastaLocal()).removeRecursively();
 }
 

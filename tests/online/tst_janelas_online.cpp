@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMediaPlayer>
 #include <QMessageBox>
 #include <QPushButton>
@@ -45,6 +46,8 @@
 #include "shell/windows/ServicosTexto.h"
 #include "support/Contraste.h"
 #include "support/TestSupport.h"
+
+Q_DECLARE_METATYPE(SiteLocal::Falha)
 
 namespace {
 void clica(QWidget *w)
@@ -446,6 +449,102 @@ private Q_SLOTS:
         m_site.LimpaPedidos();
         QVERIFY(!AtualizacaoUi::VerificaAtualizacao(false, m_frame));
         QVERIFY(m_site.Pedidos().isEmpty());
+    }
+
+    // The silent check and the video window over the answers no site should send: each ends by
+    // its limit; the check stays silent (and is tried again, unless something came back), the
+    // window says it could not reach the list and does not open.
+    void chamadoresComFalhas_data()
+    {
+        QTest::addColumn<QString>("chamador");
+        QTest::addColumn<SiteLocal::Falha>("falha");
+        const QList<QPair<const char *, SiteLocal::Falha>> falhas = {
+            {"gota a gota", SiteLocal::Falha::GotaAGota}, {"sem fim", SiteLocal::Falha::SemFim},
+            {"excesso", SiteLocal::Falha::Excesso},       {"truncada", SiteLocal::Falha::Trunca},
+            {"lixo", SiteLocal::Falha::Lixo},
+        };
+        for (const char *chamador : {"automática", "vídeos"})
+            for (const auto &[nome, falha] : falhas)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QString::fromUtf8(chamador), QString::fromUtf8(nome))))
+                    << QString::fromUtf8(chamador) << falha;
+    }
+    void chamadoresComFalhas()
+    {
+        QFETCH(QString, chamador);
+        QFETCH(SiteLocal::Falha, falha);
+        m_site.DefineVersao(QStringLiteral("9.9.9"));
+        m_site.DefineObrigatoria(true);
+        m_site.DefineFalha(QStringLiteral("/update.php"), falha);
+        m_site.DefineFalha(QStringLiteral("/lista.php"), falha);
+        if (chamador == QStringLiteral("automática")) {
+            Atualizacao::JaVerificado = false;
+            QVERIFY(!AtualizacaoUi::VerificaAtualizacao(false, m_frame));
+            QCOMPARE(Atualizacao::JaVerificado, falha == SiteLocal::Falha::Lixo);
+            QVERIFY(m_gancho.mostradas.isEmpty());
+            QCOMPARE(m_site.Pedidos().filter(QStringLiteral("/instalador/")).size(), 0);
+            return;
+        }
+        Videos::ListaGuardada().clear();
+        const int before = int(m_frame->MdiArea()->subWindowList().size());
+        QVERIFY(!FrmVideos::Abre(m_frame));
+        QCOMPARE(int(m_frame->MdiArea()->subWindowList().size()), before);
+        QCOMPARE(m_gancho.mostradas.size(), 1);
+        QVERIFY2(m_gancho.mostradas.first().startsWith(
+                     Globais::TituloAplicacao
+                     + QStringLiteral("|Não foi possível acessar a lista de Vídeos. Verifique se está conectado a internet.")),
+                 qPrintable(m_gancho.mostradas.first()));
+    }
+
+    // The mandatory installer's download: "Cancelar" (or Esc) ends it at once without a word,
+    // a drip ends at its limit with the window's message; neither leaves any part of the file
+    // nor starts anything.
+    void instaladorInterrompido_data()
+    {
+        QTest::addColumn<QString>("como");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("Cancelar") << "Cancelar" << "";
+        QTest::newRow("Esc") << "Esc" << "";
+        QTest::newRow("gota a gota") << "" << "Não foi possivel fazer o download da atualização";
+    }
+    void instaladorInterrompido()
+    {
+        QFETCH(QString, como);
+        QFETCH(QString, mensagem);
+        Atualizacao::JaVerificado = false;
+        m_site.DefineVersao(QStringLiteral("9.9.9"));
+        m_site.DefineObrigatoria(true);
+        m_site.DefineInstalador(QByteArray(300, 'x')); // half a minute at one byte a second
+        m_site.DefineFalha(QStringLiteral("/instalador/"), SiteLocal::Falha::GotaAGota);
+        const QDir desktop = QFileInfo(Atualizacao::ArquivoDoInstalador()).dir();
+        QFile::remove(Atualizacao::ArquivoDoInstalador());
+        bool clicked = false;
+        QString caption;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto *up = qobject_cast<FrmUp *>(QApplication::activeModalWidget());
+            // Once the installer is on its way, a byte of it at least.
+            if (!up || clicked || como.isEmpty() || m_site.Pedidos().filter(QStringLiteral("/instalador/")).isEmpty())
+                return;
+            clicked = true;
+            caption = up->Cancelar->text();
+            QVERIFY(up->Cancelar->isVisible() && up->Cancelar->isEnabled());
+            if (como == QLatin1String("Esc"))
+                QTest::keyClick(up, Qt::Key_Escape);
+            else
+                clica(up->Cancelar);
+        });
+        watch.start(20);
+        QVERIFY(AtualizacaoUi::VerificaAtualizacao(false, m_frame));
+        watch.stop();
+        QCOMPARE(clicked, !como.isEmpty());
+        if (clicked)
+            QCOMPARE(caption, QStringLiteral("Cancelar"));
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(m_gancho.mostradas,
+                 mensagem.isEmpty() ? QStringList{} : QStringList{Globais::TituloAplicacao + u'|' + mensagem});
+        QCOMPARE(desktop.entryList({QStringLiteral("Atualizar_*")}, QDir::Files | QDir::Hidden), QStringList{});
+        QCOMPARE(m_arquivos, QStringList{});
+        QCOMPARE(m_encerramentos, 0);
     }
 
     // The manual check says what it found, or asks before downloading.

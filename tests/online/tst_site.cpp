@@ -61,8 +61,9 @@ class TestSite : public QObject
     std::unique_ptr<SiteLocal> m_site;
     QNetworkAccessManager m_rede;
 
-    // Sends a raw request and collects the answer until the server closes or \a esperaMs pass.
-    Troca troca(const QByteArray &pedido, int esperaMs = 5000)
+    // Sends a raw request and collects the answer until the server closes, \a esperaMs pass or
+    // \a limite bytes arrived.
+    Troca troca(const QByteArray &pedido, int esperaMs = 5000, qint64 limite = -1)
     {
         Troca t;
         QTcpSocket socket;
@@ -72,6 +73,8 @@ class TestSite : public QObject
             const QByteArray b = socket.readAll();
             t.leituras.append(b);
             t.tudo += b;
+            if (limite >= 0 && t.tudo.size() >= limite)
+                laco.quit();
         });
         connect(&socket, &QTcpSocket::disconnected, &laco, [&] {
             t.fechou = true;
@@ -383,6 +386,9 @@ private Q_SLOTS:
         QTest::newRow("not found") << int(F::NaoEncontrado) << QByteArray("/lista.php?prog=Sarvinel") << 5000;
         QTest::newRow("split") << int(F::Dividido) << QByteArray("/bytes/3000") << 5000;
         QTest::newRow("stalls") << int(F::Para) << QByteArray("/bytes/3000") << 1500;
+        QTest::newRow("one byte at a time") << int(F::GotaAGota) << QByteArray("/bytes/30") << 10000;
+        QTest::newRow("endless") << int(F::SemFim) << QByteArray("/bytes/3000") << 10000;
+        QTest::newRow("oversized") << int(F::Excesso) << QByteArray("/update.php?tradu=padrao&prog=Sarvinel") << 10000;
     }
     void falhas()
     {
@@ -391,7 +397,10 @@ private Q_SLOTS:
         QFETCH(int, esperaMs);
         const qsizetype interrogacao = alvo.indexOf('?');
         m_site->DefineFalha(QString::fromUtf8(interrogacao < 0 ? alvo : alvo.left(interrogacao)), SiteLocal::Falha(falha));
-        const Troca t = troca(Get(alvo), esperaMs);
+        m_site->DefineIntervaloDaGota(20);
+        // An endless answer is read far past its body, then left.
+        const qint64 limite = SiteLocal::Falha(falha) == SiteLocal::Falha::SemFim ? 2 * 1024 * 1024 : -1;
+        const Troca t = troca(Get(alvo), esperaMs, limite);
         QCOMPARE(m_site->Pedidos().size(), 1); // the request was read in every case
         const QByteArray sequencia = Sequencia(0, 3000);
         switch (SiteLocal::Falha(falha)) {
@@ -441,6 +450,26 @@ private Q_SLOTS:
             QVERIFY(!t.fechou);
             QCOMPARE(t.campo("Content-Length"), QByteArray("3000"));
             QCOMPARE(t.corpo(), sequencia.left(1000));
+            break;
+        case SiteLocal::Falha::GotaAGota:
+            QVERIFY(t.fechou);
+            QCOMPARE(t.campo("Content-Length"), QByteArray("30"));
+            QCOMPARE(t.leituras.first(), t.cabecalhos()); // the header block came whole, first
+            QCOMPARE(t.corpo(), Sequencia(0, 30));
+            QVERIFY2(t.leituras.size() >= 20, QByteArray::number(t.leituras.size()).constData());
+            break;
+        case SiteLocal::Falha::SemFim:
+            QVERIFY(!t.fechou);
+            QVERIFY(!t.cabecalhos().toLower().contains("content-length"));
+            QVERIFY(t.corpo().size() > 1024 * 1024);
+            QCOMPARE(t.corpo().left(6000), sequencia + sequencia);
+            break;
+        case SiteLocal::Falha::Excesso:
+            QVERIFY(t.fechou);
+            QCOMPARE(t.campo("Content-Length"), QByteArray("1048576"));
+            QCOMPARE(t.corpo().size(), 1048576);
+            QVERIFY(t.corpo().startsWith("!*!Sarvinel!*!"));
+            QCOMPARE(t.corpo().right(100), QByteArray(100, ' '));
             break;
         case SiteLocal::Falha::Nenhuma:
             QFAIL("no fault in the table");

@@ -232,6 +232,132 @@ private Q_SLOTS:
             QVERIFY2(line.contains(QLatin1String("/update.php?tradu=padrao&prog=Sarvinel")), qPrintable(line));
     }
 
+    // The answers no site should send, on every path of the chain and on the chain itself:
+    // a drip of one byte a second, a fast answer without end, one far past any short answer,
+    // one cut short of its announced length and one of random bytes. Each request ends, by
+    // its limit at the latest, as a failure; only the random bytes come back (and are no
+    // answer); nothing is left in the scratch folder but the scratch download itself.
+    void respostasRuins_data()
+    {
+        QTest::addColumn<QString>("caminho");
+        QTest::addColumn<Falha>("falha");
+        QTest::addColumn<QString>("esperado"); // "inteira", "lixo" or "" (the empty text)
+        const QList<QPair<const char *, Falha>> falhas = {
+            {"normal", Falha::Nenhuma},       {"gota a gota", Falha::GotaAGota}, {"sem fim", Falha::SemFim},
+            {"excesso", Falha::Excesso},      {"truncada", Falha::Trunca},       {"lixo", Falha::Lixo},
+        };
+        for (const char *caminho : {"PegaPagina", "GetConteudo", "BaixaParaTemp", "cadeia"})
+            for (const auto &[nome, falha] : falhas)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(caminho), QString::fromUtf8(nome))))
+                    << QString::fromLatin1(caminho) << falha
+                    << (falha == Falha::Nenhuma ? "inteira" : falha == Falha::Lixo ? "lixo" : "");
+    }
+    void respostasRuins()
+    {
+        QFETCH(QString, caminho);
+        QFETCH(Falha, falha);
+        QFETCH(QString, esperado);
+        m_site.DefineFalha(QStringLiteral("/update.php"), falha);
+        const QString url = Atualizacao::Pedido();
+        QString answer;
+        if (caminho == QLatin1String("PegaPagina")) {
+            answer = Transferencia::PegaPagina(url, 30, Transferencia::CabecalhoPadrao);
+        } else if (caminho == QLatin1String("GetConteudo")) {
+            DL dl;
+            answer = dl.GetConteudo(url);
+            QCOMPARE(int(dl.Status()), esperado == QLatin1String("") ? 3 : 1);
+        } else if (caminho == QLatin1String("BaixaParaTemp")) {
+            answer = Transferencia::BaixaParaTemp(url);
+        } else {
+            DL dl;
+            answer = Atualizacao::Busca(5, &dl, QStringLiteral("1"));
+        }
+        const QString whole = QStringLiteral("!*!Sarvinel!*!") + Globais::VersaoPrograma + QStringLiteral("!*!")
+                              + endereco(QStringLiteral("/instalador/Atualizar_Sarvinel.deb!*!opcional!*!"));
+        if (esperado == QLatin1String("inteira")) {
+            QVERIFY2(answer.startsWith(whole), qPrintable(answer));
+        } else if (esperado == QLatin1String("lixo")) {
+            QVERIFY(!answer.isEmpty());
+            QVERIFY(!answer.contains(QLatin1String("!*!")));
+        } else {
+            QVERIFY2(answer.isEmpty(), qPrintable(answer.left(200)));
+        }
+        const QStringList left = QDir(Editor::PastaTemp()).entryList(QDir::Files | QDir::Hidden);
+        QVERIFY2(left.isEmpty() || left == QStringList{QStringLiteral("temp.dat")}, qPrintable(left.join(u' ')));
+    }
+
+    // A file is held to the size it announces, not to a short answer's limit; a drip ends at
+    // the file's limit; the destination changes only for the whole file.
+    void arquivoRuim_data()
+    {
+        QTest::addColumn<Falha>("falha");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("tamanho"); // of the file got, when status is 1
+        QTest::newRow("gota a gota") << Falha::GotaAGota << 3 << 0;
+        QTest::newRow("sem fim") << Falha::SemFim << 3 << 0;
+        QTest::newRow("excesso") << Falha::Excesso << 1 << 1024 * 1024;
+        QTest::newRow("truncada") << Falha::Trunca << 3 << 0;
+        QTest::newRow("lixo") << Falha::Lixo << 3 << 0;
+    }
+    void arquivoRuim()
+    {
+        QFETCH(Falha, falha);
+        QFETCH(int, status);
+        QFETCH(int, tamanho);
+        m_site.DefineFalha(QStringLiteral("/bytes/"), falha);
+        const QString file = destino(QStringLiteral("x.bin"));
+        TestSupport::writeFile(file, "anterior");
+        DL dl;
+        QCOMPARE(int(dl.Download(endereco(QStringLiteral("/bytes/300")), file)), status);
+        const QByteArray got = TestSupport::readFile(file);
+        if (status == 1) {
+            QCOMPARE(got.size(), tamanho);
+            QCOMPARE(uchar(got.at(299)), uchar(299 % 251));
+        } else {
+            QCOMPARE(got, QByteArray("anterior"));
+        }
+        QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files), QStringList{QStringLiteral("x.bin")});
+    }
+
+    // The update check and the video list over the same answers: each ends with its own
+    // message, and nothing the run already had is lost.
+    void chamadoresComFalhas_data()
+    {
+        QTest::addColumn<QString>("chamador");
+        QTest::addColumn<Falha>("falha");
+        const QList<QPair<const char *, Falha>> falhas = {
+            {"gota a gota", Falha::GotaAGota}, {"sem fim", Falha::SemFim}, {"excesso", Falha::Excesso},
+            {"truncada", Falha::Trunca},       {"lixo", Falha::Lixo},
+        };
+        for (const char *chamador : {"atualizacao", "videos"})
+            for (const auto &[nome, falha] : falhas)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(chamador), QString::fromUtf8(nome))))
+                    << QString::fromLatin1(chamador) << falha;
+    }
+    void chamadoresComFalhas()
+    {
+        QFETCH(QString, chamador);
+        QFETCH(Falha, falha);
+        m_site.DefineVersao(QStringLiteral("9.9.9"));
+        m_site.DefineFalha(QStringLiteral("/update.php"), falha);
+        m_site.DefineFalha(QStringLiteral("/lista.php"), falha);
+        if (chamador == QLatin1String("atualizacao")) {
+            Atualizacao::JaVerificado = true;
+            QCOMPARE(Atualizacao::ConsultaAtualizacao(), Atualizacao::SemConexao);
+            QVERIFY(Atualizacao::JaVerificado);
+            return;
+        }
+        Videos::ListaGuardada().clear();
+        QString list = QStringLiteral("anterior"), answer;
+        QVERIFY(!Videos::Obtem(nullptr, &list, &answer));
+        QCOMPARE(list, QStringLiteral("anterior"));
+        QVERIFY(Videos::ListaGuardada().isEmpty());
+        QCOMPARE(answer.isEmpty(), falha != Falha::Lixo);
+        QVERIFY(Videos::MensagemDeFalha(answer).startsWith(
+            QStringLiteral("Não foi possível acessar a lista de Vídeos. Verifique se está conectado a internet.\r\n\r\n"
+                           "O retorno obtido foi: \r\n")));
+    }
+
     void versaoMaior_data()
     {
         QTest::addColumn<QString>("atual");
@@ -458,6 +584,43 @@ private Q_SLOTS:
             const QString expected = saida.at(i).contains(QLatin1String("%1")) ? saida.at(i).arg(m_site.Base()) : saida.at(i);
             QVERIFY2(lines.at(i).endsWith(expected), qPrintable(lines.at(i)));
         }
+    }
+
+    // The terminal's two online commands over the same answers: each ends by its limit with its
+    // message on the errors and status 1; a cut update answer is no offer.
+    void terminalComFalhas_data()
+    {
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<Falha>("falha");
+        QTest::addColumn<QString>("mensagem");
+        const QList<QPair<const char *, Falha>> falhas = {
+            {"gota a gota", Falha::GotaAGota}, {"sem fim", Falha::SemFim}, {"excesso", Falha::Excesso},
+            {"truncada", Falha::Trunca},       {"lixo", Falha::Lixo},
+        };
+        for (const auto &[nome, falha] : falhas) {
+            QTest::newRow(qPrintable(QStringLiteral("atualizacao, ") + QString::fromUtf8(nome)))
+                << "atualizacao" << falha << "Não foi possível conectar ao servidor";
+            QTest::newRow(qPrintable(QStringLiteral("videos, ") + QString::fromUtf8(nome)))
+                << "videos" << falha
+                << "Não foi possível acessar a lista de Vídeos. Verifique se está conectado a internet.";
+        }
+    }
+    void terminalComFalhas()
+    {
+        QFETCH(QString, comando);
+        QFETCH(Falha, falha);
+        QFETCH(QString, mensagem);
+        m_site.DefineVersao(QStringLiteral("9.9.9"));
+        m_site.DefineFalha(QStringLiteral("/update.php"), falha);
+        m_site.DefineFalha(QStringLiteral("/lista.php"), falha);
+        QProcess p;
+        p.start(TestSupport::programDir() + QStringLiteral("/sarvinel-cli"),
+                {QStringLiteral("--site"), m_site.Base(), QStringLiteral("--prazo"), QStringLiteral("2"), comando});
+        QTRY_VERIFY_WITH_TIMEOUT(p.state() == QProcess::NotRunning, 30000);
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), QString());
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()), mensagem + u'\n');
     }
 
     // The program's scratch files live in a private folder of this user and run, inside TEMP,

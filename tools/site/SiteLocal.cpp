@@ -19,6 +19,7 @@
 #include <QUrlQuery>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -40,6 +41,8 @@ constexpr qint64 LimiteFila = 256 * 1024;
 constexpr int GotaBytes = 512;
 constexpr int GotaIntervaloMs = 50;
 constexpr int DivididoMs = 300;
+// An oversized answer: far past any short answer a client should keep.
+constexpr qint64 TamanhoExcesso = 1024 * 1024;
 // A split answer's body goes out in one write up to this size.
 constexpr qint64 DivididoInteiro = 8 * 1024 * 1024;
 
@@ -121,6 +124,36 @@ Corpo CorpoSequencia(qint64 n)
                 QByteArray pedaco(tamanho, Qt::Uninitialized);
                 for (qint64 i = 0; i < tamanho; ++i)
                     pedaco[i] = char((inicio + i) % 251);
+                return pedaco;
+            }};
+}
+
+// \a corpo followed by blanks up to \a tamanho bytes.
+Corpo CorpoPreenchido(const Corpo &corpo, qint64 tamanho)
+{
+    if (corpo.tamanho >= tamanho)
+        return corpo;
+    return {tamanho, [corpo](qint64 inicio, qint64 n) {
+                QByteArray pedaco = inicio < corpo.tamanho ? corpo.ler(inicio, qMin(n, corpo.tamanho - inicio)) : QByteArray();
+                pedaco.append(QByteArray(n - pedaco.size(), ' '));
+                return pedaco;
+            }};
+}
+
+// \a corpo over and over (blanks when it is empty), to no end a client will reach.
+Corpo CorpoSemFim(const Corpo &corpo)
+{
+    return {std::numeric_limits<qint64>::max() / 2, [corpo](qint64 inicio, qint64 n) {
+                if (corpo.tamanho <= 0)
+                    return QByteArray(n, ' ');
+                QByteArray pedaco;
+                while (pedaco.size() < n) {
+                    const qint64 at = (inicio + pedaco.size()) % corpo.tamanho;
+                    const QByteArray parte = corpo.ler(at, qMin(n - pedaco.size(), corpo.tamanho - at));
+                    if (parte.isEmpty())
+                        break;
+                    pedaco += parte;
+                }
                 return pedaco;
             }};
 }
@@ -234,6 +267,7 @@ struct SiteLocal::Privado {
     bool recusando = false;
     QString raiz;
     QHash<QString, Falha> falhas;
+    int intervaloGota = 1000;
     QString versao = Globais::VersaoPrograma;
     bool obrigatoria = false;
     QByteArray instalador = QByteArrayLiteral("instalador de teste do Sarvinel\n");
@@ -254,7 +288,7 @@ struct SiteLocal::Privado {
     Resposta arquivoDaRaiz(const QString &relativo, const QByteArray &tipo) const;
     void envia(const std::shared_ptr<Conexao> &c, bool head, Resposta r, const QByteArray &faixa);
     void alimenta(const std::shared_ptr<Conexao> &c);
-    void goteja(const std::shared_ptr<Conexao> &c);
+    void goteja(const std::shared_ptr<Conexao> &c, qint64 bytes);
     QByteArray proximo(Conexao &c, qint64 maximo);
     void termina(Conexao &c);
     QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(porta); }
@@ -594,11 +628,16 @@ Resposta SiteLocal::Privado::arquivoDaRaiz(const QString &relativo, const QByteA
 
 void SiteLocal::Privado::envia(const std::shared_ptr<Conexao> &c, bool head, Resposta r, const QByteArray &faixa)
 {
+    const bool semTamanho = c->falha == Falha::SemTamanho || c->falha == Falha::SemFim;
+    if (c->falha == Falha::Excesso)
+        r.corpo = CorpoPreenchido(r.corpo, TamanhoExcesso);
+    else if (c->falha == Falha::SemFim)
+        r.corpo = CorpoSemFim(r.corpo);
     const qint64 tamanho = r.corpo.tamanho;
     qint64 inicio = 0;
     qint64 fim = tamanho;
     QByteArray cabecalho;
-    if (r.status == 200 && !faixa.isEmpty() && c->falha != Falha::SemTamanho) {
+    if (r.status == 200 && !faixa.isEmpty() && !semTamanho) {
         if (const auto f = Faixa(faixa, tamanho)) {
             if (f->first < 0) {
                 r = {416, TipoTexto, CorpoDe({})};
@@ -616,7 +655,7 @@ void SiteLocal::Privado::envia(const std::shared_ptr<Conexao> &c, bool head, Res
         fim = inicio = 0;
     cabecalho = "HTTP/1.1 " + QByteArray::number(r.status) + ' ' + Razao(r.status) + "\r\nContent-Type: " + r.tipo
                 + "\r\n" + cabecalho;
-    if (c->falha != Falha::SemTamanho)
+    if (!semTamanho)
         cabecalho += "Content-Length: " + QByteArray::number(fim - inicio) + "\r\n";
     if (r.status == 200 || r.status == 206)
         cabecalho += "Accept-Ranges: bytes\r\n";
@@ -632,12 +671,19 @@ void SiteLocal::Privado::envia(const std::shared_ptr<Conexao> &c, bool head, Res
         c->fim = c->pos + (c->fim - c->pos) / 3;
     c->enviando = true;
 
-    if (c->falha == Falha::Gotejamento) {
+    if (c->falha == Falha::Gotejamento || c->falha == Falha::GotaAGota) {
+        const bool umAUm = c->falha == Falha::GotaAGota;
+        if (umAUm && c->socket) {
+            c->socket->write(c->cabecalho);
+            c->cabecalho.clear();
+        }
+        const qint64 bytes = umAUm ? 1 : GotaBytes;
         c->gota = new QTimer(c->socket);
-        c->gota->setInterval(GotaIntervaloMs);
-        QObject::connect(c->gota, &QTimer::timeout, c->socket, [this, c] { goteja(c); });
+        c->gota->setInterval(umAUm ? intervaloGota : GotaIntervaloMs);
+        QObject::connect(c->gota, &QTimer::timeout, c->socket, [this, c, bytes] { goteja(c, bytes); });
         c->gota->start();
-        goteja(c);
+        if (!umAUm)
+            goteja(c, bytes);
         return;
     }
     if (c->falha == Falha::Dividido && c->socket) {
@@ -695,7 +741,7 @@ void SiteLocal::Privado::alimenta(const std::shared_ptr<Conexao> &c)
     }
 }
 
-void SiteLocal::Privado::goteja(const std::shared_ptr<Conexao> &c)
+void SiteLocal::Privado::goteja(const std::shared_ptr<Conexao> &c, qint64 bytes)
 {
     QTcpSocket *socket = c->socket;
     if (!socket || !c->enviando || socket->state() != QAbstractSocket::ConnectedState) {
@@ -705,7 +751,7 @@ void SiteLocal::Privado::goteja(const std::shared_ptr<Conexao> &c)
     }
     if (socket->bytesToWrite() > GotaBytes) // the client is not reading: wait for it
         return;
-    const QByteArray pedaco = proximo(*c, GotaBytes);
+    const QByteArray pedaco = proximo(*c, bytes);
     if (pedaco.isEmpty())
         termina(*c);
     else
@@ -794,6 +840,11 @@ void SiteLocal::DefineFalha(const QString &prefixo, Falha falha)
 void SiteLocal::LimpaFalhas()
 {
     d->falhas.clear();
+}
+
+void SiteLocal::DefineIntervaloDaGota(int ms)
+{
+    d->intervaloGota = qMax(1, ms);
 }
 
 void SiteLocal::Recusa(bool recusar)

@@ -28,6 +28,11 @@ public:
         NaoEncontrado,// 404 with a short HTML body
         Dividido,     // header block and body sent 300 ms apart, in two writes
         Para,         // sends a third of the body, then stalls without closing
+        GotaAGota,    // the header block at once, then the body one byte at a time, a second
+                      // apart (DefineIntervaloDaGota), never closing before the end
+        SemFim,       // no Content-Length, then the body over and over, as fast as the client
+                      // reads, without end
+        Excesso,      // a whole, honest answer padded with blanks to 1 MB (Content-Length 1 MB)
     };
 
     // What "/audio/audio.php?...&Acao=pastastreaming" answers.
@@ -54,6 +59,8 @@ public:
     // longest matching prefix wins; an empty prefix is every address.
     void DefineFalha(const QString &prefixo, Falha falha);
     void LimpaFalhas();
+    // The time between two bytes of GotaAGota, in milliseconds (1000 by default).
+    void DefineIntervaloDaGota(int ms);
     // Refuses every connection (the server stops listening on its port, keeping the port
     // number for when it is allowed again).
     void Recusa(bool recusar);

@@ -17,7 +17,8 @@ const char *const kAjuda =
     "  --raiz PASTA              pasta com audio/, html/ e lista.txt (padrão: a pasta deste programa)\n"
     "  --falha PREFIXO=TIPO      faz falhar os endereços que começam por PREFIXO (pode repetir);\n"
     "                            TIPO: fecha, silencio, gotejamento, lixo, trunca, semtamanho,\n"
-    "                            naoencontrado, dividido, para, nenhuma\n"
+    "                            naoencontrado, dividido, para, gotaagota (um byte por segundo),\n"
+    "                            semfim (sem fim, rápido), excesso (1 MB), nenhuma\n"
     "                            (ex.: --falha /audio/mp3/=gotejamento; PREFIXO vazio: todos)\n"
     "  --versao X                versão anunciada pela atualização (padrão: a deste programa)\n"
     "  --obrigatoria             anuncia a atualização como obrigatória\n"
@@ -40,6 +41,9 @@ bool Falha(const QString &nome, SiteLocal::Falha *falha)
         {QStringLiteral("naoencontrado"), SiteLocal::Falha::NaoEncontrado},
         {QStringLiteral("dividido"), SiteLocal::Falha::Dividido},
         {QStringLiteral("para"), SiteLocal::Falha::Para},
+        {QStringLiteral("gotaagota"), SiteLocal::Falha::GotaAGota},
+        {QStringLiteral("semfim"), SiteLocal::Falha::SemFim},
+        {QStringLiteral("excesso"), SiteLocal::Falha::Excesso},
     };
     for (const auto &tipo : tipos) {
         if (tipo.first == nome) {

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QPointer>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -59,12 +61,30 @@ FrmUp::FrmUp(const QString &installer, const QString &sum, QWidget *parent)
     ProgressBarXP1->setObjectName(QStringLiteral("ProgressBarXP1"));
     ProgressBarXP1->setFixedSize(4275 / 15, 195 / 15);
     ProgressBarXP1->SetColor(QColor(0x31, 0x6A, 0xC5)); // 12937777, blue-green-red
+    // A download the user cannot stop would keep this modal window up as long as the site
+    // dripped its bytes.
+    Cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    Cancelar->setObjectName(QStringLiteral("Cancelar"));
+    Cancelar->setAutoDefault(false);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Cancelar);
     layout->addWidget(Label1);
     layout->addWidget(Label2);
     layout->addWidget(ProgressBarXP1);
+    layout->addLayout(buttons);
     DL1 = new DL(this);
+    DL1->OuveCancelamento(&m_cancelamento);
     connect(DL1, &DL::PercentualMudou, ProgressBarXP1, &XP_ProgressBar::SetValue);
-    setFixedSize(4605 / 15, 1035 / 15 + 24);
+    connect(Cancelar, &QPushButton::clicked, this, &FrmUp::reject);
+    setFixedSize(4605 / 15, qMax(1035 / 15 + 24, sizeHint().height()));
+}
+
+void FrmUp::reject()
+{
+    // The running download ends at once (its wait returns "cancelled") and so does the window.
+    m_cancelamento.Cancela();
+    QDialog::reject();
 }
 
 void FrmUp::DefineEncerramento(std::function<void()> end)
@@ -90,6 +110,10 @@ void FrmUp::executa()
     const qint16 status = DL1->Download(m_instalador, file, QStringLiteral("Id"), 30);
     if (!self)
         return;
+    if (status == DL::Cancelado) {
+        close(); // the user's own choice: nothing to say, nothing downloaded is kept
+        return;
+    }
     if (status != DL::Concluido) {
         Mensagens::Informa(this, QStringLiteral("Não foi possivel fazer o download da atualização"));
         close();

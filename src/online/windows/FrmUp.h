@@ -5,8 +5,11 @@
 
 #include <functional>
 
+#include "common/Cancelamento.h"
+
 class DL;
 class QLabel;
+class QPushButton;
 class XP_ProgressBar;
 
 class FrmUp : public QDialog
@@ -18,11 +21,15 @@ public:
     QLabel *Label1;
     QLabel *Label2;
     XP_ProgressBar *ProgressBarXP1;
+    // Ends the download at once, leaving no part of the file; Esc does the same.
+    QPushButton *Cancelar;
     DL *DL1;
 
     // How the program ends once the installer has started (tests replace it); by default the
     // frame closes as the user would close it (notes are saved) and the program ends with 1.
     static void DefineEncerramento(std::function<void()> end);
+
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -33,6 +40,7 @@ private:
     QString m_instalador;
     QString m_soma;
     bool m_iniciado = false;
+    Cancelamento m_cancelamento;
 };
 
 namespace AtualizacaoUi {
