@@ -12,6 +12,7 @@
 #include "common/Cp1252.h"
 #include "common/Gravacao.h"
 #include "reader/Compilador.h"
+#include "study/Cronologia.h"
 #include "study/Dicionario.h"
 #include "topics/Temas.h"
 #include "games/CacaPalavras.h"
@@ -116,6 +117,8 @@ int main(int argc, char *argv[])
     QString error;
     if (args.size() == 3 && args[0] == QLatin1String("texto"))
         return texto(args[1], args[2]);
+    if (args.size() == 3 && args[0] == QLatin1String("cronologia"))
+        return Cronologia::Compila(args[1], args[2], &error) ? 0 : falha(error);
     if (args.size() == 3 && args[0] == QLatin1String("som"))
         return som(args[1], args[2]);
     if (args.size() == 3 && args[0] == QLatin1String("livros"))
@@ -134,6 +137,6 @@ int main(int argc, char *argv[])
         return Quiz::Compila(args[1], args[2], &error) ? 0 : falha(error);
     if (args.size() == 3 && args[0] == QLatin1String("palavras"))
         return CacaPalavras::CompilaPalavras(args[1], args[2], &error) ? 0 : falha(error);
-    return falha(QStringLiteral("uso: sarvinel-datatool texto|livros|titulos|nomes|nomes2|decompila-nomes|temas|perguntas|"
+    return falha(QStringLiteral("uso: sarvinel-datatool texto|cronologia|livros|titulos|nomes|nomes2|decompila-nomes|temas|perguntas|"
                                 "palavras ENTRADA SAIDA, ou som NOME SAIDA"));
 }

@@ -17,6 +17,7 @@
 #include "scripture/BookTable.h"
 #include "scripture/FrmBib.h"
 #include "scripture/Passagem.h"
+#include "study/Cronologia.h"
 #include "study/Dicionario.h"
 #include "games/CacaPalavras.h"
 #include "games/Quiz.h"
@@ -70,6 +71,8 @@ const char *const kAjuda =
     "                    e a passagem\n"
     "  dicionario PALAVRA | --lista\n"
     "                    a palavra que o dicionário seleciona e o seu verbete, ou a lista de palavras\n"
+    "  cronologia        os períodos e os nomes do gráfico da cronologia, e a linha dos dados que\n"
+    "                    ficou fora dele\n"
     "  audio LIVRO CAP   o arquivo de áudio do capítulo no site e na pasta local (\"(baixado)\" quando lá)\n"
     "  atualizacao       pergunta ao site se há uma versão mais nova do programa\n"
     "  videos            a lista de vídeos recomendados: título e endereço, um por linha\n"
@@ -435,7 +438,13 @@ int dicionario(const QStringList &args, QTextStream &out, QTextStream &err)
         err << "Uso: sarvinel-cli dicionario PALAVRA | --lista\n";
         return 2;
     }
+    // A missing file is named first; without the list there is no word to look up at all.
+    const QString problem = Dicionario::Problema();
+    if (!problem.isEmpty())
+        err << problem << '\n';
     const QStringList list = Dicionario::Lista();
+    if (list.isEmpty() && !problem.isEmpty())
+        return 1;
     if (args.first() == QLatin1String("--lista")) {
         for (const QString &word : list)
             out << word << '\n';
@@ -453,7 +462,34 @@ int dicionario(const QStringList &args, QTextStream &out, QTextStream &err)
     if (entry.isNull())
         entry = word + QStringLiteral(",\r\n\r\n") + Dicionario::TextoCurto(word);
     out << word << '\n' << comFimDeLinha(entry);
-    return 0;
+    return problem.isEmpty() ? 0 : 1;
+}
+
+int cronologia(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    if (!args.isEmpty()) {
+        err << "Uso: sarvinel-cli cronologia\n";
+        return 2;
+    }
+    const Cronologia::Dados d = Cronologia::CarregaArquivo(PastaPrograma::Arquivo(QStringLiteral("\\cronologia.txt")));
+    for (const Cronologia::Periodo &p : d.periodos) {
+        const QString years = !p.datado ? QStringLiteral("sem datas")
+                              : p.inicio == p.fim
+                                  ? Cronologia::TextoDoAno(p.inicio)
+                                  : Cronologia::TextoDoAno(p.inicio) + QStringLiteral(" – ") + Cronologia::TextoDoAno(p.fim);
+        out << p.titulo << " (" << years << ")\n";
+        for (const Cronologia::Entrada &e : p.entradas) {
+            out << "  " << Cronologia::TituloDaFaixa(e.faixa) << ": ";
+            if (p.datado)
+                out << Cronologia::TextoDoAno(e.inicio)
+                    << (e.fim != e.inicio ? QStringLiteral(" – ") + Cronologia::TextoDoAno(e.fim) : QString()) << ": ";
+            out << e.texto << (e.palavra.isEmpty() ? QString() : QStringLiteral(" → ") + e.palavra) << '\n';
+        }
+    }
+    if (d.problema.isEmpty())
+        return 0;
+    err << d.problema << '\n';
+    return 1;
 }
 
 int tema(const QStringList &args, QTextStream &out, QTextStream &err)
@@ -475,6 +511,10 @@ int tema(const QStringList &args, QTextStream &out, QTextStream &err)
     }
     if (!Topicos::TodosOsTitulos().contains(title)) {
         err << "Tema não encontrado: " << title << '\n';
+        return 1;
+    }
+    if (const QString missing = Topicos::Problema(Topicos::Arquivo()); !missing.isEmpty()) {
+        err << missing << '\n';
         return 1;
     }
     if (const auto status = carregaTextos(err))
@@ -739,6 +779,8 @@ int ExecutaComando(const QStringList &argsIn, QTextStream &out, QTextStream &err
         return versiculo(args, out, err);
     if (comando == QLatin1String("dicionario"))
         return dicionario(args, out, err);
+    if (comando == QLatin1String("cronologia"))
+        return cronologia(args, out, err);
     if (comando == QLatin1String("tema"))
         return tema(args, out, err);
     if (comando == QLatin1String("conferir"))

@@ -1,7 +1,9 @@
 // Sarvinel — the one way user files are written.
 #include "common/Gravacao.h"
 
+#include <QFile>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -45,6 +47,11 @@ bool GravacaoEmPartes::falha(const QString &why, QString *error)
 
 bool GravacaoEmPartes::Abre(QString *error)
 {
+    // Only a regular file is replaced: a pipe or a device standing in its place (even through
+    // a link) is the user's or the system's, and the temporary file would take its place.
+    struct stat st;
+    if (::stat(QFile::encodeName(m_out.fileName()).constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        return falha(QStringLiteral("não é um arquivo comum (há uma pasta, um dispositivo ou um pipe em seu lugar)"), error);
     // Unbuffered: every write reports its own failure instead of leaving it to commit().
     if (!m_out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return falha(motivo(QFileDevice::OpenError), error);

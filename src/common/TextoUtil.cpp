@@ -1,6 +1,8 @@
 // Sarvinel — small text routines shared by every window.
 #include "common/TextoUtil.h"
 
+#include <climits>
+
 QString PegaCampo(const QString &text, const QString &separator, int n)
 {
     if (n < 1)
@@ -47,10 +49,11 @@ int ValorNumerico(const QString &text)
     bool negative = false;
     if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
         negative = text[i++] == u'-';
+    // Past the range of an int the value stays at its limit: "4294967297" is no 1.
     qint64 value = 0;
-    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9' && value < 1000000000; ++i)
-        value = value * 10 + (text[i].unicode() - u'0');
-    return int(negative ? -value : value);
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+        value = qMin<qint64>(value * 10 + (text[i].unicode() - u'0'), qint64(INT_MAX) + 1);
+    return int(qBound(qint64(INT_MIN), negative ? -value : value, qint64(INT_MAX)));
 }
 
 QString TrechoLegivel(const QString &text, int max)

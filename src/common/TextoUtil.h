@@ -12,7 +12,8 @@ QString PegaCampo(const QString &text, const QString &separator, int n);
 QString TrocaTexto(const QString &text, const QString &find, const QString &replacement);
 
 // The whole number the text begins with (leading blanks and a sign allowed), 0 when none:
-// "12:3" → 12, " 5" → 5, "Gn" → 0.
+// "12:3" → 12, " 5" → 5, "Gn" → 0. A number beyond the range of an int gives that limit,
+// never a wrapped value.
 int ValorNumerico(const QString &text);
 
 // Lower case without accents ("Êxodo" → "exodo"), for matching what users type without them.

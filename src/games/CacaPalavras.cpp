@@ -1,7 +1,9 @@
 // Sarvinel — the word search's new game.
 #include "games/CacaPalavras.h"
 
+#include <QFileInfo>
 #include <QHash>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -257,11 +259,25 @@ Resultado NovoJogo(int dificuldade, const QString &palavrasDat, std::uint64_t se
     dificuldade = qBound(1, dificuldade, 3);
     res.jogo.dificuldade = dificuldade;
 
-    // The usable entries: those that are not empty.
+    if (!ArquivoLegivel(palavrasDat)) {
+        res.mensagem = QStringLiteral("Arquivo de palavras não encontrado: ") + QFileInfo(palavrasDat).fileName() +
+                       QStringLiteral(". Sem ele o jogo não tem palavras suficientes para começar.");
+        return res;
+    }
+    // The usable entries: keys 1 up to "Quantos" that the file holds and that are not empty.
+    // The entries present bound the work, never the count the file claims.
     const int n = LeIni(kTema, QStringLiteral("Quantos"), palavrasDat, QStringLiteral("30")).toInt();
+    QMap<int, QString> present;
+    const QHash<QString, QString> section = LeSecaoIni(kTema, palavrasDat);
+    for (auto it = section.constBegin(); it != section.constEnd(); ++it) {
+        bool ok = false;
+        const int k = it.key().toInt(&ok);
+        if (ok && k >= 1 && k <= n && it.key() == QString::number(k)) // "1", never "01" or "+1"
+            present.insert(k, *it);
+    }
     QStringList entries;
-    for (int k = 1; k <= n; ++k)
-        entries << LeIni(kTema, QString::number(k), palavrasDat);
+    for (const QString &entry : std::as_const(present))
+        entries << entry;
     QVector<int> usable;
     for (int k = 0; k < entries.size(); ++k) {
         if (!entries[k].trimmed().isEmpty())

@@ -63,11 +63,11 @@ QString LeLista(const QString &file)
     return LeIniInteiro(QStringLiteral("QUIZ"), QStringLiteral("MV"), file);
 }
 
-std::optional<Sorteio> SorteiaPergunta(int count, const std::function<double()> &u, const QString &file)
+std::optional<Sorteio> SorteiaPergunta(int count, const std::function<double()> &u, const QString &file, QString *lista)
 {
     if (count < 1)
         return std::nullopt;
-    QString list = LeLista(file);
+    QString list = lista && !lista->isNull() ? *lista : LeLista(file);
     if (list.size() > 150)
         list = list.right(150);
     // Every question asked lately: start the list again rather than draw for ever.
@@ -81,10 +81,14 @@ std::optional<Sorteio> SorteiaPergunta(int count, const std::function<double()> 
         r = int(u() * count) + 1;
     } while ((u',' + list).contains(QStringLiteral(",%1,").arg(r)));
     list += QString::number(r) + u',';
+    if (lista)
+        *lista = list;
     if (file == ArquivoDaLista())
         PastaPrograma::ArquivoDoUsuario(QString(), true);
-    GravaIni(QStringLiteral("QUIZ"), QStringLiteral("MV"), list, file);
-    return Sorteio{r, int(4 * u()) + 1};
+    QString error;
+    if (!GravaIni(QStringLiteral("QUIZ"), QStringLiteral("MV"), list, file, &error) && error.isEmpty())
+        error = QStringLiteral("não foi possível gravar o arquivo");
+    return Sorteio{r, int(4 * u()) + 1, error};
 }
 
 QStringList Respostas(const Pergunta &q, int p)

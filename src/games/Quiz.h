@@ -35,12 +35,15 @@ QString LeLista(const QString &file = ArquivoDaLista());
 struct Sorteio {
     int registro = 0;     // the question drawn (from 1)
     int posicaoCerta = 0; // 1..4: where the right answer stands
+    QString erro;         // why the asked list could not be saved; empty when it was
 };
 // Draws a question not in the asked list (cut to its last 150 characters) and records it there
 // at once; a list that holds every question is emptied first, so a small file never stops the
 // draw. Then draws the right answer's position. \a u gives numbers in [0, 1). None for an empty
-// file.
-std::optional<Sorteio> SorteiaPergunta(int count, const std::function<double()> &u, const QString &file = ArquivoDaLista());
+// file. \a lista, when given, carries the list from one draw to the next (it starts, null, as
+// the file's): a list the folder will not take still keeps one quiz from asking twice.
+std::optional<Sorteio> SorteiaPergunta(int count, const std::function<double()> &u, const QString &file = ArquivoDaLista(),
+                                       QString *lista = nullptr);
 // The four answers in screen order for a right position p: the right one stands at p.
 QStringList Respostas(const Pergunta &q, int p);
 // The score: whole part of 100 × hits ÷ answered, divided by 10.

@@ -31,6 +31,23 @@ bool Valida(const QString &list)
     return list.startsWith(Marcador);
 }
 
+namespace {
+
+// A title is shown in a list and on one line: a tab, a bell, a lone CR or a direction override
+// from the site is dropped, never shown as a box or allowed to reorder the text.
+QString semControles(const QString &title)
+{
+    QString out;
+    out.reserve(title.size());
+    for (const QChar c : title) {
+        if (c.category() != QChar::Other_Control && c.category() != QChar::Other_Format)
+            out += c;
+    }
+    return out;
+}
+
+} // namespace
+
 QList<Entrada> Interpreta(const QString &list)
 {
     QList<Entrada> out;
@@ -46,7 +63,7 @@ QList<Entrada> Interpreta(const QString &list)
             continue;
         }
         const qsizetype second = line.indexOf(u'=', first + 1);
-        out.append({line.left(first), second < 0 ? line.mid(first + 1) : line.mid(first + 1, second - first - 1)});
+        out.append({line.left(first), semControles(second < 0 ? line.mid(first + 1) : line.mid(first + 1, second - first - 1))});
     }
     return out;
 }

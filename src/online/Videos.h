@@ -19,7 +19,8 @@ QString Pedido();
 // The answer from its first "[Lista]" on; the whole answer when it has none.
 QString Recorta(const QString &answer);
 bool Valida(const QString &list); // begins with "[Lista]"
-// The entry lines ("http..." + "=" + title [+ "=" ...]), in file order.
+// The entry lines ("http..." + "=" + title [+ "=" ...]), in file order; the titles without
+// control characters.
 QList<Entrada> Interpreta(const QString &list);
 
 // The valid list kept for the rest of the run (empty until one was fetched).

@@ -10,6 +10,8 @@
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+// Chapters and verses are written with three digits at most.
+constexpr qsizetype kMaxDigitos = 3;
 
 QString dobraLinhas(QString text)
 {
@@ -220,6 +222,10 @@ QString TextoDaReferencia(QString &ref)
     qsizetype after = colon + 1;
     while (after < ref.size() && ref[after].isDigit())
         ++after;
+    // No chapter has a thousand verses: a longer number names nothing (and must not be cut
+    // down to one that does).
+    if (after - colon - 1 > kMaxDigitos)
+        return {};
     const int v = numero(ref.mid(colon + 1, after - colon - 1));
     const qsizetype p = c.versiculo(v, c.corpo);
     if (p < 0)
@@ -235,8 +241,8 @@ QString TextoDaReferencia(QString &ref)
     qsizetype digits = 0;
     while (digits < rest.size() && rest[digits].isDigit())
         ++digits;
-    if (digits == 0 || digits != rest.size())
-        return {}; // blanks or anything else around the second verse
+    if (digits == 0 || digits != rest.size() || digits > kMaxDigitos)
+        return {}; // blanks or anything else around the second verse, or no verse number
     const int w = numero(rest);
     if (sep == u'-' || sep == u'a') {
         const qsizetype q = c.versiculo(w, p);

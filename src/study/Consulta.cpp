@@ -99,6 +99,14 @@ bool EhReferencia(const QString &t)
         abbrev = t.left(2);
     else
         return false;
+    // Chapters and verses have three digits at most: a longer number is no reference, however
+    // a reader of it might cut it down.
+    qsizetype run = 0;
+    for (qsizetype i = abbrev.size() + 1; i < t.size(); ++i) {
+        run = t[i].isDigit() ? run + 1 : 0;
+        if (run > 3)
+            return false;
+    }
     return BookTable::LivroPorAbreviatura(abbrev) != 0;
 }
 

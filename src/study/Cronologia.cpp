@@ -1,15 +1,19 @@
 // Sarvinel — the chronological chart: reading its data, laying it out and drawing it.
 #include "study/Cronologia.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <numeric>
 
 #include "common/Cp1252.h"
+#include "common/Gravacao.h"
+#include "common/LeLinhas.h"
 
 namespace Cronologia {
 
@@ -142,22 +146,70 @@ QString TextoDoAno(int year)
     return year < 0 ? QStringLiteral("%1 a.C.").arg(-year) : QStringLiteral("%1 d.C.").arg(year);
 }
 
-Dados Le(const QString &text)
+namespace {
+
+// A year field that holds a number outside the chart's range: one typo ("-2166000") would
+// stretch the chart for metres, a year at the integer limit would never end its ticks.
+bool foraDoIntervalo(const QString &field, qint64 *year)
+{
+    bool ok = false;
+    const qint64 v = field.trimmed().toLongLong(&ok);
+    if (!ok || (v >= PrimeiroAno && v <= UltimoAno))
+        return false;
+    *year = v;
+    return true;
+}
+
+// A year on the continuous scale, held to the chart's range.
+int naEscala(int year)
+{
+    return Continuo(qBound(PrimeiroAno, year, UltimoAno));
+}
+
+} // namespace
+
+Dados Le(const QString &text, const QString &nome)
 {
     Dados dados;
     const QStringList lines = text.split(u'\n');
+    int number = 0;
+    // The first line left out is named, so that whoever keeps the data can mend it.
+    auto refuse = [&dados, &nome, &number](const QString &why) {
+        if (dados.linhasIgnoradas++ == 0)
+            dados.problema = (nome.isEmpty() ? QStringLiteral("Linha %1: ") : nome + QStringLiteral(", linha %1: "))
+                                 .arg(number) +
+                             why + u'.';
+    };
+    bool periodLeftOut = false; // its entries go with it, never into the period before
     for (QString line : lines) {
+        ++number;
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
         const QStringList f = line.split(u';');
+        const bool isPeriod = f.first() == QLatin1String("P");
+        if (isPeriod)
+            periodLeftOut = true; // until it is read
+        else if (periodLeftOut && !dados.periodos.isEmpty()) {
+            refuse(QStringLiteral("o período desta linha ficou fora do gráfico"));
+            continue;
+        }
+        qint64 far = 0;
+        if ((f.size() > 1 && foraDoIntervalo(f[1], &far)) || (f.size() > 2 && foraDoIntervalo(f[2], &far))) {
+            refuse(QStringLiteral("o ano %1 está fora do intervalo da cronologia (%2 a %3)")
+                       .arg(far)
+                       .arg(TextoDoAno(PrimeiroAno), TextoDoAno(UltimoAno)));
+            continue;
+        }
+        const QString unread = QStringLiteral("não foi possível ler a linha");
         bool dated = false;
         int from = 0, to = 0;
-        if (f.first() == QLatin1String("P")) {
+        if (isPeriod) {
             if (f.size() < 4 || f[3].trimmed().isEmpty() || !LeAnos(f[1], f[2], &dated, &from, &to)) {
-                ++dados.linhasIgnoradas;
+                refuse(unread);
                 continue;
             }
+            periodLeftOut = false;
             Periodo p;
             p.titulo = f[3].trimmed();
             p.datado = dated;
@@ -175,13 +227,13 @@ Dados Le(const QString &text)
         // period, and otherwise starting inside the period (it may run on past its end).
         if (lane < 0 || f.size() < 4 || f.size() > 5 || f[3].trimmed().isEmpty() || dados.periodos.isEmpty() ||
             !LeAnos(f[1], f[2], &dated, &from, &to)) {
-            ++dados.linhasIgnoradas;
+            refuse(unread);
             continue;
         }
         const Periodo &p = dados.periodos.last();
         if (dated != p.datado ||
             (dated && (Continuo(from) < Continuo(p.inicio) || Continuo(from) > Continuo(p.fim)))) {
-            ++dados.linhasIgnoradas;
+            refuse(QStringLiteral("os anos não cabem no período \"%1\"").arg(p.titulo));
             continue;
         }
         Entrada e;
@@ -192,15 +244,49 @@ Dados Le(const QString &text)
         e.palavra = f.size() > 4 ? f[4].trimmed() : QString();
         dados.periodos.last().entradas.append(e);
     }
+    if (dados.linhasIgnoradas == 1)
+        dados.problema += QStringLiteral(" A linha ficou fora do gráfico.");
+    else if (dados.linhasIgnoradas == 2)
+        dados.problema += QStringLiteral(" Ela e mais 1 linha ficaram fora do gráfico.");
+    else if (dados.linhasIgnoradas > 2)
+        dados.problema += QStringLiteral(" Ela e mais %1 linhas ficaram fora do gráfico.").arg(dados.linhasIgnoradas - 1);
     return dados;
 }
 
 Dados CarregaArquivo(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return Le(Cp1252::decode(file.readAll()));
+    const QString name = QFileInfo(path).fileName();
+    QByteArray bytes;
+    if (!LeArquivo(path, &bytes)) {
+        Dados none;
+        none.problema = QStringLiteral("Arquivo da cronologia não encontrado: ") + name;
+        return none;
+    }
+    return Le(Cp1252::decode(bytes), name);
+}
+
+bool Compila(const QString &source, const QString &dest, QString *error)
+{
+    auto falha = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    QStringList lines;
+    if (!LeLinhasUtf8(source, &lines))
+        return falha(QStringLiteral("não foi possível ler ") + source);
+    const Dados d = Le(lines.join(u'\n'), source);
+    if (d.linhasIgnoradas > 0)
+        return falha(d.problema);
+    QByteArray bytes;
+    for (int i = 0; i < lines.size(); ++i) {
+        bool ok = true;
+        bytes += Cp1252::encode(lines[i], &ok) + "\r\n";
+        if (!ok)
+            return falha(QStringLiteral("%1, linha %2: caractere fora do Windows-1252").arg(source).arg(i + 1));
+    }
+    QString why;
+    return GravaArquivo(dest, bytes, &why) || falha(QStringLiteral("não foi possível gravar %1: %2").arg(dest, why));
 }
 
 QFont FonteDosRotulos()
@@ -233,11 +319,11 @@ Grafico Dispoe(const Dados &dados, const QFont &fonte, int largura)
                 int track = 0;
                 if (e.inicio != e.fim) {
                     QVector<int> &lane = ends[e.faixa];
-                    while (track < lane.size() && lane[track] > Continuo(e.inicio))
+                    while (track < lane.size() && lane[track] > naEscala(e.inicio))
                         ++track;
                     if (track == lane.size())
                         lane.append(0);
-                    lane[track] = Continuo(e.fim);
+                    lane[track] = naEscala(e.fim);
                     tracks[e.faixa] = qMax(tracks[e.faixa], track + 1);
                 }
                 trackOf[p].append(track);
@@ -330,7 +416,7 @@ Grafico Dispoe(const Dados &dados, const QFont &fonte, int largura)
                 place(i, anchor, anchor, anchor);
             }
         } else {
-            const int t0 = Continuo(p.inicio), t1 = Continuo(p.fim);
+            const int t0 = naEscala(p.inicio), t1 = naEscala(p.fim);
             // The period's own scale: enough height for its busiest column over its years.
             int need = 0;
             for (int lane = 0; lane < NumFaixas; ++lane) {
@@ -342,22 +428,31 @@ Grafico Dispoe(const Dados &dados, const QFont &fonte, int largura)
                 need = qMax(need, h);
             }
             const double scale = qBound(0.8, 1.15 * need / qMax(1, t1 - t0), 12.0);
+            // The entries by year, in file order within a year: each anchor takes its own
+            // entries in one walk, never a search of them all.
+            QVector<int> byYear(p.entradas.size());
+            std::iota(byYear.begin(), byYear.end(), 0);
+            std::stable_sort(byYear.begin(), byYear.end(), [&p](int a, int b) {
+                return naEscala(p.entradas[a].inicio) < naEscala(p.entradas[b].inicio);
+            });
             QVector<int> anchors{t0, t1};
             for (const Entrada &e : p.entradas)
-                anchors.append(Continuo(e.inicio));
+                anchors.append(naEscala(e.inicio));
             std::sort(anchors.begin(), anchors.end());
             anchors.erase(std::unique(anchors.begin(), anchors.end()), anchors.end());
             Escala esc;
             int cur = top + lead + 4;
+            int nextEntry = 0;
             for (int a = 0; a < anchors.size(); ++a) {
+                int lastEntry = nextEntry;
+                while (lastEntry < byYear.size() && naEscala(p.entradas[byYear[lastEntry]].inicio) == anchors[a])
+                    ++lastEntry;
                 if (a > 0) {
                     const double natural = scale * (anchors[a] - anchors[a - 1]);
                     const double drawn = natural <= Trecho ? natural : Trecho + (natural - Trecho) * Compressao;
                     int next = cur + qMax(1, int(std::lround(drawn)));
-                    for (int i = 0; i < p.entradas.size(); ++i) {
-                        if (Continuo(p.entradas[i].inicio) == anchors[a])
-                            next = qMax(next, laneBottom[p.entradas[i].faixa] + lead);
-                    }
+                    for (int k = nextEntry; k < lastEntry; ++k)
+                        next = qMax(next, laneBottom[p.entradas[byYear[k]].faixa] + lead);
                     if (next - cur < natural - 1)
                         g.cortes.append({cur, next});
                     cur = next;
@@ -366,10 +461,9 @@ Grafico Dispoe(const Dados &dados, const QFont &fonte, int largura)
                 esc.ys.append(cur);
                 // Labels of this year, in file order; their bars follow the scale, which is
                 // final up to this year (later years only move further down).
-                for (int i = 0; i < p.entradas.size(); ++i) {
-                    if (Continuo(p.entradas[i].inicio) == anchors[a])
-                        place(i, cur, cur, cur); // a long bar is set below, once the scale is complete
-                }
+                for (int k = nextEntry; k < lastEntry; ++k)
+                    place(byYear[k], cur, cur, cur); // a long bar is set below, once the scale is complete
+                nextEntry = lastEntry;
             }
             // Bars, now that every year has its place.
             for (int k = 0; k < placed.size(); ++k) {
@@ -377,47 +471,62 @@ Grafico Dispoe(const Dados &dados, const QFont &fonte, int largura)
                 Marca &m = g.marcas[firstMark + k];
                 if (e.inicio == e.fim)
                     continue;
-                const int a = esc.Y(Continuo(e.inicio));
-                const int b = esc.Y(qMin(Continuo(e.fim), t1));
-                m.continua = Continuo(e.fim) > t1;
+                const int a = esc.Y(naEscala(e.inicio));
+                const int b = esc.Y(qMin(naEscala(e.fim), t1));
+                m.continua = naEscala(e.fim) > t1;
                 // One pixel short, so that one reign visibly ends where the next begins.
                 if (b - a > 4)
                     m.barra = QRect(m.barra.left() + 1, a, Trilha - 2, b - a - 1);
             }
             // Ticks: the period's first year, then rounder years first, none crowding another.
-            QVector<QPair<int, int>> candidates; // (rank, year)
+            // Only years that can be a tick are visited (multiples of five, the first year and
+            // 1 d.C.), and each is checked against its two neighbours among those taken.
             const bool last = pi == dados.periodos.size() - 1;
-            for (int year = p.inicio; Continuo(year) <= t1; year = year == -1 ? 1 : year + 1) {
-                if (Continuo(year) == t1 && !last)
-                    break;
+            const bool longo = t1 - t0 > 60;
+            const int first = qBound(PrimeiroAno, p.inicio, UltimoAno);
+            const int lastYear = qBound(PrimeiroAno, p.fim, UltimoAno);
+            auto rankOf = [&](int year) {
+                if (year == first)
+                    return 0;
+                if (year == 1)
+                    return 5;
                 static const int steps[] = {1000, 500, 100, 50, 10, 5};
-                int rank = 7;
-                for (int r = 0; r < 6 && rank == 7; ++r) {
+                for (int r = 0; r < 6; ++r) {
                     if (year % steps[r] == 0)
-                        rank = r + 1;
+                        return r == 5 && longo ? 7 : r + 1; // every five years only in a short period
                 }
-                if (rank == 6 && t1 - t0 > 60)
-                    rank = 7; // every five years only in a short period
-                if (year == p.inicio)
-                    rank = 0;
-                else if (year == 1)
-                    rank = 5;
-                if (rank < 7)
-                    candidates.append({rank, year});
+                return 7;
+            };
+            // The years whose place is t0 ≤ t < t1, and t1 itself in the last period.
+            auto inRange = [&](int year) {
+                const int t = Continuo(year);
+                return t >= t0 && (t < t1 || (t == t1 && last));
+            };
+            QVector<QPair<int, int>> candidates; // (rank, year)
+            auto candidate = [&](int year) {
+                if (year != 0 && inRange(year) && rankOf(year) < 7)
+                    candidates.append({rankOf(year), year});
+            };
+            candidate(first);
+            if (first != 1)
+                candidate(1);
+            for (int year = first + ((5 - first % 5) % 5); year <= lastYear; year += 5) {
+                if (year != first && year != 1)
+                    candidate(year);
             }
-            std::stable_sort(candidates.begin(), candidates.end(),
-                             [](const QPair<int, int> &a, const QPair<int, int> &b) { return a.first < b.first; });
-            const int firstTick = g.anos.size();
-            for (const auto &c : candidates) {
+            std::sort(candidates.begin(), candidates.end());
+            std::map<int, int> taken; // y → year
+            for (const auto &c : std::as_const(candidates)) {
                 const int ty = esc.Y(Continuo(c.second));
-                bool free = true;
-                for (int k = firstTick; k < g.anos.size() && free; ++k)
-                    free = std::abs(g.anos[k].y - ty) >= MinimoEntreAnos;
-                if (free)
-                    g.anos.append({ty, c.second});
+                const auto after = taken.lower_bound(ty);
+                if (after != taken.end() && after->first - ty < MinimoEntreAnos)
+                    continue;
+                if (after != taken.begin() && ty - std::prev(after)->first < MinimoEntreAnos)
+                    continue;
+                taken.emplace(ty, c.second);
             }
-            std::sort(g.anos.begin() + firstTick, g.anos.end(),
-                      [](const Marcacao &a, const Marcacao &b) { return a.y < b.y; });
+            for (const auto &t : taken)
+                g.anos.append({t.first, t.second});
             bottom = qMax(bottom, esc.ys.last() + lead);
         }
         for (int lane = 0; lane < NumFaixas; ++lane)

@@ -38,15 +38,32 @@ struct Dados
 {
     QVector<Periodo> periodos;
     int linhasIgnoradas = 0; // lines that could not be read
+    // What the window and the terminal tell the user, empty when all is well: the file that
+    // could not be read ("Arquivo da cronologia não encontrado: cronologia.txt"), or the first
+    // line left out, by file, number and reason, and how many were left out ("cronologia.txt,
+    // linha 49: o ano -2166000 está fora do intervalo da cronologia (4500 a.C. a 200 d.C.).
+    // Ela e mais 12 linhas ficaram fora do gráfico." — the entries of a period left out go
+    // with it).
+    QString problema;
 };
+
+// The years the chart can show: from the first dates of Genesis to the churches of the letters.
+constexpr int PrimeiroAno = -4500;
+constexpr int UltimoAno = 200;
 
 // Reads the chart's data: "P;first;last;title" opens a period, "lane;first;last;label;word"
 // adds an entry to it; comments (#) and blank lines are skipped, and so is any line that
-// cannot be read (unknown lane, bad or reversed years, an entry before any period, a dated
-// entry in an undated period or the reverse), counted in linhasIgnoradas.
-Dados Le(const QString &text);
-// The program folder's "cronologia.txt" (Windows-1252); empty when it cannot be read.
+// cannot be read (a year outside PrimeiroAno..UltimoAno, unknown lane, bad or reversed years,
+// an entry before any period, a dated entry in an undated period or the reverse), counted in
+// linhasIgnoradas; the first of them is named in problema, under \a nome when given.
+Dados Le(const QString &text, const QString &nome = QString());
+// The program folder's "cronologia.txt" (Windows-1252); no periods, and problema naming the
+// file, when it cannot be read.
 Dados CarregaArquivo(const QString &path);
+// The build: the UTF-8 source to the program folder's Windows-1252 file with CR LF, refused,
+// naming the line, when the chart would leave any line of it out (a year outside the range
+// above among them).
+bool Compila(const QString &source, const QString &dest, QString *error = nullptr);
 
 // Years on a continuous scale: 1 a.C. is followed by 1 d.C. (there is no year 0).
 inline int Continuo(int year) { return year < 0 ? year + 1 : year; }
@@ -102,8 +119,9 @@ QFont FonteDosRotulos();
 
 // Lays the chart out: each period has its own scale, dense enough that no two labels of a
 // column overlap and long empty stretches are shortened; the undated period lists its entries
-// in order. A wider chart (\a largura above Largura) shares the extra room among its columns, so
-// fewer labels wrap.
+// in order. Years outside PrimeiroAno..UltimoAno (only data made by hand can hold them) are
+// drawn at the nearest end of that range. A wider chart (\a largura above Largura) shares the
+// extra room among its columns, so fewer labels wrap.
 Grafico Dispoe(const Dados &dados, const QFont &fonte = FonteDosRotulos(), int largura = Largura);
 // Draws it.
 QImage Desenha(const Dados &dados, const Grafico &grafico, const QFont &fonte = FonteDosRotulos());

@@ -101,6 +101,20 @@ QStringList Lista()
     return words;
 }
 
+QString Problema()
+{
+    QStringList missing;
+    for (const QString &name : {kNomes2, kNomes}) {
+        if (!ArquivoLegivel(PastaPrograma::Arquivo(name)))
+            missing << name.mid(1);
+    }
+    if (missing.isEmpty())
+        return {};
+    return (missing.size() == 1 ? QStringLiteral("Arquivo do dicionário não encontrado: ")
+                                : QStringLiteral("Arquivos do dicionário não encontrados: ")) +
+           missing.join(QStringLiteral(", "));
+}
+
 bool EhPalavra(const QString &word)
 {
     return !word.isEmpty() && !LeIni(QStringLiteral("palav"), word, PastaPrograma::Arquivo(kNomes2)).isEmpty();

@@ -10,6 +10,10 @@ namespace Dicionario {
 
 // The listed words in file order; empty when the list cannot be read.
 QStringList Lista();
+// What the window and the terminal say about the data: "Arquivo do dicionário não encontrado:
+// nomes2.dat" (or nomes.dat, or both names) when a file is missing or cannot be read; empty
+// when both can be read.
+QString Problema();
 // True when the word list holds the word (letter case ignored): the hand shows over it.
 bool EhPalavra(const QString &word);
 // The word's short text, unscrambled; empty when none.

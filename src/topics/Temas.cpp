@@ -1,6 +1,7 @@
 // Sarvinel — the collections of Bible topics and their readings.
 #include "topics/Temas.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -262,11 +263,20 @@ QStringList Referencias(const QString &title, const QString &file)
     return refs;
 }
 
+QString Problema(const QString &file)
+{
+    return ArquivoLegivel(file) ? QString() : QStringLiteral("Arquivo de temas não encontrado: ") + QFileInfo(file).fileName();
+}
+
 StyledText Leitura(const QString &title, const QString &file, const FormatoTexto &base)
 {
-    const QStringList refs = Referencias(title, file);
     QString text = kCrLf + PtCase::upper(title) + kCrLf + kCrLf;
     QList<::Leitura::Destaque> runs{{title, 13, true, QColor(128, 0, 0)}};
+    // Without the file every reading would be its bare title: the title says what is missing.
+    const QString missing = Problema(file);
+    if (!missing.isEmpty())
+        return ::Leitura::Compoe(text + missing, runs, 300, base);
+    const QStringList refs = Referencias(title, file);
     bool headings = true;
     for (int n = 0; n < 4; ++n) {
         const bool present = n == 0 || !refs[n].trimmed().isEmpty();

@@ -25,8 +25,12 @@ QStringList Referencias(const QString &title, const QString &file);
 
 // The composed reading: a line break, the title in capitals, the passages with three line breaks
 // between them (kept where a passage is missing); the title in dark red, each passage's heading
-// in dark blue up to the first topic slot left empty; margins of 300 twips.
+// in dark blue up to the first topic slot left empty; margins of 300 twips. When \a file cannot
+// be read, the title is followed by the line of Problema instead.
 StyledText Leitura(const QString &title, const QString &file, const FormatoTexto &base = FormatoTexto());
+// "Arquivo de temas não encontrado: Temas" when \a file is missing or cannot be read; empty
+// when it can.
+QString Problema(const QString &file);
 // The program's "Temas" file.
 QString Arquivo();
 

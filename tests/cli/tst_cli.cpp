@@ -1,4 +1,5 @@
 // Sarvinel tests — the terminal front, run as a user would run it.
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,6 +78,8 @@ private Q_SLOTS:
                                                 << "Gn.1:1/2\nGênesis 1:1/2\n1 No princípio.\n2 E a terra.\n" << "";
         QTest::newRow("referencia, none") << QStringList{"referencia", "Xy.1:1"} << 1 << ""
                                           << "Referência não encontrada: Xy.1:1\n";
+        QTest::newRow("referencia, verse past an int") << QStringList{"referencia", "Gn.1:4294967297"} << 1 << ""
+                                                       << "Referência não encontrada: Gn.1:4294967297\n";
         QTest::newRow("passagem") << QStringList{"passagem", "GÊNESIS,1,1,X,1,2,V"} << 0
                                   << "GÊNESIS 1\n\n1 No princípio.\n\n2 E a terra.\n" << "";
         QTest::newRow("passagem, six fields") << QStringList{"passagem", "GÊNESIS,1,1,X,1,2"} << 1 << ""
@@ -175,6 +178,69 @@ private Q_SLOTS:
         QCOMPARE(r.status, status);
         QCOMPARE(r.err, message);
         QCOMPARE(r.out, QString());
+    }
+
+    // Each data file a command needs, when missing, is named, and the command fails; what can
+    // still be shown is.
+    void missingDataFiles_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("Temas") << QStringList{"tema", "A Criação"} << QStringList() << ""
+                               << "Arquivo de temas não encontrado: Temas\n";
+        QTest::newRow("nomes2.dat") << QStringList{"dicionario", "Abel"} << QStringList{"nomes.dat"} << ""
+                                    << "Arquivo do dicionário não encontrado: nomes2.dat\n";
+        QTest::newRow("nomes.dat") << QStringList{"dicionario", "Abel"} << QStringList{"nomes2.dat"}
+                                   << "Abel\nAbel,\n\nFilho de Adão.\n" << "Arquivo do dicionário não encontrado: nomes.dat\n";
+        QTest::newRow("cronologia.txt") << QStringList{"cronologia"} << QStringList() << ""
+                                        << "Arquivo da cronologia não encontrado: cronologia.txt\n";
+        QTest::newRow("palavras.dat") << QStringList{"cacapalavras", "--semente", "1"} << QStringList() << ""
+                                      << "Arquivo de palavras não encontrado: palavras.dat. Sem ele o jogo não tem palavras "
+                                         "suficientes para começar.\n";
+    }
+    void missingDataFiles()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, present);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QTemporaryDir dir;
+        for (const QString &name : {QStringLiteral("Velho.txt"), QStringLiteral("Novo.txt")})
+            QVERIFY(QFile::copy(m_dir.filePath(name), dir.filePath(name)));
+        auto scramble = [](const QString &text) {
+            QByteArray bytes = Cp1252::encode(text);
+            for (char &c : bytes)
+                c = char((uchar(c) + 7) > 255 ? uchar(c) + 7 - 255 : uchar(c) + 7);
+            return bytes;
+        };
+        if (present.contains(QStringLiteral("nomes2.dat")))
+            TestSupport::writeFile(dir.filePath(QStringLiteral("nomes2.dat")),
+                                   "[palav]=\r\nAbel=" + scramble(QStringLiteral("Filho de Adão.")) + "\r\n");
+        if (present.contains(QStringLiteral("nomes.dat")))
+            TestSupport::writeFile(dir.filePath(QStringLiteral("nomes.dat")),
+                                   scramble(QStringLiteral(">Abel")) + "\r\n" + scramble(QStringLiteral("Pastor.")) + "\r\n" +
+                                       scramble(QStringLiteral(">")) + "\r\n");
+        const Result r = run(QStringList{"--pasta", dir.path()} + args);
+        QCOMPARE(r.err, err);
+        QCOMPARE(r.out, out);
+        QCOMPARE(r.status, 1);
+    }
+
+    // The chronology as the chart takes it: a year out of the chart's range leaves its line
+    // out, named with its number; the rest is listed.
+    void chronologyNamesTheLineLeftOut()
+    {
+        QTemporaryDir dir;
+        TestSupport::writeFile(dir.filePath(QStringLiteral("cronologia.txt")),
+                               TestSupport::cp1252(QStringLiteral("# dados\r\nP;-1000;-900;Reis\r\njuda;-990;-980;Rei;Rei\r\n"
+                                                                  "P;-2166000;-1805;Os patriarcas\r\npovo;-2166;-2166;Abrão;Abraão\r\n")));
+        const Result r = run({QStringLiteral("--pasta"), dir.path(), QStringLiteral("cronologia")});
+        QCOMPARE(r.out, QStringLiteral("Reis (1000 a.C. – 900 a.C.)\n  Juízes e reis de Judá: 990 a.C. – 980 a.C.: Rei → Rei\n"));
+        QCOMPARE(r.err, QStringLiteral("cronologia.txt, linha 4: o ano -2166000 está fora do intervalo da cronologia "
+                                       "(4500 a.C. a 200 d.C.). Ela e mais 1 linha ficaram fora do gráfico.\n"));
+        QCOMPARE(r.status, 1);
     }
 
     // Every command that reads the text says which file is missing or cut, and fails.

@@ -65,6 +65,26 @@ private Q_SLOTS:
         QCOMPARE(TrocaTexto(text, find, repl), expected);
     }
 
+    // The leading number, held at the limits of an int: never a wrapped value.
+    void valorNumerico_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("before a colon") << "12:3" << 12;
+        QTest::newRow("blanks and sign") << "  -45x" << -45;
+        QTest::newRow("no number") << "Gn" << 0;
+        QTest::newRow("the largest int") << "2147483647" << 2147483647;
+        QTest::newRow("2^32 + 1 is no 1") << "4294967297" << 2147483647;
+        QTest::newRow("twenty digits") << "99999999999999999999:1" << 2147483647;
+        QTest::newRow("far below") << "-4294967297" << int(-2147483647 - 1);
+    }
+    void valorNumerico()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, expected);
+        QCOMPARE(ValorNumerico(text), expected);
+    }
+
     void cp1252RoundTripsEveryByte()
     {
         QByteArray all;

@@ -1,10 +1,16 @@
 // Sarvinel tests — reading and writing initialization files.
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/Gravacao.h"
 #include "common/Ini.h"
+#include "common/LeLinhas.h"
+#include "support/NaoComum.h"
 #include "support/TestSupport.h"
+
+Q_DECLARE_METATYPE(NaoComum::Tipo)
 
 class TestIni : public QObject
 {
@@ -112,6 +118,92 @@ private Q_SLOTS:
         QCOMPARE(TestSupport::readFile(file()), QByteArray("[Radudo]\r\nPromessas=n\xE3o\r\n"));
         QCOMPARE(LeIni(QStringLiteral("radudo"), QStringLiteral("promessas"), file()), QStringLiteral("não"));
     }
+    // The writer finds a section exactly as the reader does, however its line is written:
+    // the key goes into the section read, which stays the only one of that name.
+    void gravaIniFindsTheReadersSection_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("blank before [") << QByteArray("[Nivel2]\r\nN1=b\r\n [Nivel1]\r\nN1=a\r\n")
+                                        << QByteArray("[Nivel2]\r\nN1=b\r\n [Nivel1]\r\nN1=a\r\nP1=00:01:00\r\n");
+        QTest::newRow("blanks inside []") << QByteArray("[ Nivel1 ]\r\nN1=a\r\n[Nivel2]\r\nN1=b\r\n")
+                                          << QByteArray("[ Nivel1 ]\r\nN1=a\r\nP1=00:01:00\r\n[Nivel2]\r\nN1=b\r\n");
+        QTest::newRow("other case, tab after") << QByteArray("[NIVEL1]\t\r\nP1 = 99:99:99\r\n")
+                                               << QByteArray("[NIVEL1]\t\r\nP1=00:01:00\r\n");
+    }
+    void gravaIniFindsTheReadersSection()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        TestSupport::writeFile(file(), before);
+        QVERIFY(GravaIni(QStringLiteral("Nivel1"), QStringLiteral("P1"), QStringLiteral("00:01:00"), file()));
+        QCOMPARE(TestSupport::readFile(file()), after);
+        QCOMPARE(LeIni(QStringLiteral("Nivel1"), QStringLiteral("P1"), file()), QStringLiteral("00:01:00"));
+    }
+
+    // Many keys in one write, each found or added as GravaIni would one by one, and a
+    // section's keys as the file holds them, whatever it claims.
+    void arquivoIniManyKeys()
+    {
+        TestSupport::writeFile(file(), "[a]\r\nk2=velho\r\nK2=segundo\r\n\r\n[b]\r\nx=1\r\n[a]\r\nk9=nove\r\n");
+        ArquivoIni ini;
+        QVERIFY(ini.Le(file()));
+        QCOMPARE(ini.Valor(QStringLiteral("A"), QStringLiteral("k9")), QStringLiteral("nove"));
+        ini.Define(QStringLiteral("a"), {{QStringLiteral("k1"), QStringLiteral("um")},
+                                         {QStringLiteral("k2"), QStringLiteral("dois")},
+                                         {QStringLiteral("k3"), QStringLiteral("três")}});
+        QCOMPARE(ini.Valor(QStringLiteral("a"), QStringLiteral("k2")), QStringLiteral("dois"));
+        QVERIFY(ini.Grava());
+        QVERIFY(!ini.MudouNoDisco()); // what is there is what it wrote
+        QCOMPARE(TestSupport::readFile(file()),
+                 QByteArray("[a]\r\nk2=dois\r\nK2=segundo\r\nk1=um\r\nk3=tr\xEAs\r\n\r\n[b]\r\nx=1\r\n[a]\r\nk9=nove\r\n"));
+        const QHash<QString, QString> keys = LeSecaoIni(QStringLiteral("A"), file());
+        QCOMPARE(keys.value(QStringLiteral("k1")), QStringLiteral("um"));
+        QCOMPARE(keys.value(QStringLiteral("k2")), QStringLiteral("dois"));
+        QCOMPARE(keys.value(QStringLiteral("k9")), QStringLiteral("nove"));
+        QCOMPARE(keys.size(), 4);
+        QVERIFY(LeSecaoIni(QStringLiteral("c"), file()).isEmpty());
+        TestSupport::writeFile(file(), "[a]\r\nk1=outro programa\r\n");
+        QVERIFY(ini.MudouNoDisco());
+    }
+
+    // A pipe, a device or a folder where a user file should be is refused at once: the
+    // readers give nothing, the writers say why, and the thing stays as it was.
+    void notAPlainFile_data()
+    {
+        QTest::addColumn<NaoComum::Tipo>("tipo");
+        QTest::newRow("named pipe") << NaoComum::Tipo::Pipe;
+        QTest::newRow("device") << NaoComum::Tipo::Dispositivo;
+        QTest::newRow("folder") << NaoComum::Tipo::Pasta;
+    }
+    void notAPlainFile()
+    {
+        QFETCH(NaoComum::Tipo, tipo);
+        const QString path = file(QStringLiteral("MarcaTexto.ini"));
+        if (!NaoComum::Cria(tipo, path))
+            QSKIP("this machine does not let the test make one");
+        QString read = QStringLiteral("x"), whole = QStringLiteral("x"), why, whyRaw;
+        bool lido = true, written = true, writtenRaw = true, readRaw = true;
+        QByteArray bytes;
+        QVERIFY(NaoComum::SemBloquear(path, [&] {
+            read = LeIni(QStringLiteral("a"), QStringLiteral("k"), path, QStringLiteral("padrão"));
+            whole = LeIniInteiro(QStringLiteral("a"), QStringLiteral("k"), path, &lido);
+            readRaw = LeArquivo(path, &bytes);
+            written = GravaIni(QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("v"), path, &why);
+            writtenRaw = GravaArquivo(path, "[a]\r\nk=v\r\n", &whyRaw);
+        }));
+        QCOMPARE(read, QStringLiteral("padrão"));
+        QVERIFY(whole.isEmpty() && !lido);
+        QVERIFY(!readRaw);
+        QVERIFY(!written && !writtenRaw);
+        QVERIFY2(why.contains(QStringLiteral("não é um arquivo comum")), qPrintable(why));
+        QVERIFY2(whyRaw.contains(QStringLiteral("não é um arquivo comum")), qPrintable(whyRaw));
+        QVERIFY(NaoComum::Continua(tipo, path));
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("MarcaTexto.ini.*")}, QDir::Files), QStringList());
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+    }
+
     void gravaIniFailsCleanly()
     {
         // A folder that does not exist cannot take the file; nothing is left behind.

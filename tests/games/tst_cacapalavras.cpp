@@ -1,11 +1,13 @@
 // Sarvinel tests — the word search's new game: fixed by its seed, the directions each level
 // allows, words that cross in one cell at most, and word files that must not hang it.
+#include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "common/Cp1252.h"
 #include "games/CacaPalavras.h"
+#include "support/NaoComum.h"
 #include "support/TestSupport.h"
 
 using namespace CacaPalavras;
@@ -146,6 +148,55 @@ private Q_SLOTS:
             QVERIFY(!r.ok);
             QVERIFY2(r.mensagem.contains(message), qPrintable(r.mensagem));
         }
+    }
+
+    // The count the file claims never bounds the work: the entries it holds do. A count far
+    // beyond them gives the game of those entries; too few entries, the message.
+    void quantosAlemDasEntradas_data()
+    {
+        QTest::addColumn<QString>("quantos");
+        QTest::addColumn<int>("entradas");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("two thousand million, 30 entries") << "2000000000" << 30 << true;
+        QTest::newRow("two thousand million, 19 entries") << "2000000000" << 19 << false;
+        QTest::newRow("the largest int, 25 entries") << "2147483647" << 25 << true;
+        QTest::newRow("negative") << "-5" << 30 << false;
+    }
+    void quantosAlemDasEntradas()
+    {
+        QFETCH(QString, quantos);
+        QFETCH(int, entradas);
+        QFETCH(bool, ok);
+        QString text = QStringLiteral("[Bíblico]\r\nQuantos=%1\r\n").arg(quantos);
+        for (int i = 1; i <= entradas; ++i)
+            text += QStringLiteral("%1=PALAVRA%2%3\r\n").arg(i).arg(QChar(u'A' + i / 26)).arg(QChar(u'A' + i % 26));
+        const QString path = m_dir.filePath(QStringLiteral("quantos.dat"));
+        TestSupport::writeFile(path, Cp1252::encode(text));
+        const Resultado r = NovoJogo(1, path, 7);
+        QCOMPARE(r.ok, ok);
+        if (!ok) {
+            QVERIFY2(r.mensagem.contains(QStringLiteral("não tem palavras suficientes")), qPrintable(r.mensagem));
+            return;
+        }
+        QCOMPARE(r.jogo.palavras.size(), TotalPalavras);
+        for (const Palavra &p : r.jogo.palavras)
+            QVERIFY2(p.grade.startsWith(QLatin1String("PALAVRA")), qPrintable(p.grade));
+    }
+
+    // Without its word file the game names it, whether it is missing or something other than
+    // a file stands in its place; nothing waits on a pipe.
+    void arquivoAusenteNomeado()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("palavras.dat"));
+        QFile::remove(path);
+        const QString expected = QStringLiteral("Arquivo de palavras não encontrado: palavras.dat.");
+        QVERIFY2(NovoJogo(1, path, 1).mensagem.startsWith(expected), qPrintable(NovoJogo(1, path, 1).mensagem));
+        QVERIFY(NaoComum::Cria(NaoComum::Tipo::Pipe, path));
+        Resultado r;
+        QVERIFY(NaoComum::SemBloquear(path, [&] { r = NovoJogo(1, path, 1); }));
+        QVERIFY(!r.ok);
+        QVERIFY2(r.mensagem.startsWith(expected), qPrintable(r.mensagem));
+        QFile::remove(path);
     }
 
     // Marking: a word is found from either end, along its row, column or diagonal; anything

@@ -1,6 +1,8 @@
 // Sarvinel tests — the word search as a player meets it: marking words by dragging, the count,
 // the clock, giving up, and the end of a game.
 #include <QDialog>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -9,6 +11,7 @@
 #include "games/Ranking.h"
 #include "games/windows/FrmCP.h"
 #include "shell/windows/Mensagens.h"
+#include "shell/windows/Sons.h"
 #include "support/Modais.h"
 #include "support/TestSupport.h"
 
@@ -98,6 +101,33 @@ private Q_SLOTS:
         QVERIFY(w.Comeca(2, 9));
         w.DefineRelogio([] { return qint64(500) * 3600; });
         QTRY_COMPARE_WITH_TIMEOUT(w.Label6->text(), QStringLiteral("99:59:59"), 3000);
+    }
+
+    // Without its word file the window starts no game and its message names the file.
+    void semArquivoDePalavras()
+    {
+        QTemporaryDir dir;
+        PastaPrograma::Define(dir.path());
+        auto restore = qScopeGuard([] { PastaPrograma::Define(TestSupport::programDir()); });
+        m_msgs.mostradas.clear();
+        FrmCP w;
+        QVERIFY(w.Terminado());
+        QCOMPARE(m_msgs.mostradas.size(), 1);
+        QVERIFY2(m_msgs.mostradas.first().contains(QStringLiteral("|Arquivo de palavras não encontrado: palavras.dat.")),
+                 qPrintable(m_msgs.mostradas.first()));
+    }
+
+    // The sounds played are kept for the next time by the application, and go with it at exit.
+    void sonsSaoDaAplicacao()
+    {
+        Sons::Toca(QStringLiteral("\\Click.wav"));
+        Sons::Toca(QStringLiteral("\\cbl.wav"));
+        QObject *sons = qApp->findChild<QObject *>(QStringLiteral("Sons"), Qt::FindDirectChildrenOnly);
+        QVERIFY(sons);
+        int effects = 0;
+        for (QObject *o : sons->children())
+            effects += QLatin1String(o->metaObject()->className()) == QLatin1String("QSoundEffect") ? 1 : 0;
+        QVERIFY(effects >= 2); // also those the games before played
     }
 };
 

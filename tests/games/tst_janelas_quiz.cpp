@@ -3,10 +3,15 @@
 // answer, "Sair", and the refusal without a question file.
 #include <QApplication>
 #include <QEnterEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +25,8 @@
 #include "shell/windows/RichTextPane.h"
 #include "support/Modais.h"
 #include "support/TestSupport.h"
+
+#include <unistd.h>
 
 namespace {
 
@@ -120,6 +127,55 @@ private Q_SLOTS:
         for (QWidget *w : QApplication::topLevelWidgets())
             QVERIFY(!qobject_cast<Perguntas *>(w));
         QVERIFY(!QFile::exists(Quiz::ArquivoDaLista())); // nothing drawn
+    }
+
+    // A data folder that takes no file: the quiz says once that its asked list was not saved,
+    // asks no question twice all the same, and runs to its score.
+    void askedListNotSavedIsSaidOnce()
+    {
+        const QString folder = QFileInfo(Quiz::ArquivoDaLista()).absolutePath();
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        // Read-only as the user's system would make it; as root (whom permissions do not stop)
+        // a read-only memory file system, or else a plain file where the folder should be.
+        bool mounted = false;
+        if (::geteuid() != 0) {
+            QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        } else {
+            mounted = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                                 QStringLiteral("ro,size=64k"), QStringLiteral("tmpfs"), folder}) == 0;
+            if (!mounted) {
+                QDir(folder).removeRecursively();
+                TestSupport::writeFile(folder, "não é uma pasta");
+            }
+        }
+        auto restore = qScopeGuard([folder, mounted] {
+            if (mounted)
+                QProcess::execute(QStringLiteral("umount"), {folder});
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QFile::remove(folder);
+        });
+        // Every draw one step further round the questions: without a list that lasts, the
+        // seventh question would be the first again.
+        int n = 0;
+        Aleatorio::DefineFonte([&n] { return (n++ % kQuestoes + 0.5) / kQuestoes; });
+        QPointer<Perguntas> w = Perguntas::Abre(nullptr);
+        QVERIFY(w);
+        RespondeModais<FrmCorreta> correta([](FrmCorreta *d) { d->Command1->click(); });
+        RespondeModais<Frmtrecho> trecho([](Frmtrecho *d) { d->close(); });
+        RespondeModais<FrmPlacar> fim([](FrmPlacar *d) { QTest::keyClick(d, Qt::Key_Escape); });
+        QSet<int> asked;
+        for (int i = 1; i <= Perguntas::PerguntasPorQuiz; ++i) {
+            QVERIFY(w);
+            asked.insert(w->Registro());
+            clica(w, w->PosicaoCerta(), false);
+        }
+        QTRY_COMPARE(fim.Vistos(), 1);
+        QCOMPARE(asked.size(), Perguntas::PerguntasPorQuiz);
+        QCOMPARE(m_msgs.mostradas.size(), 1);
+        QVERIFY2(m_msgs.mostradas.first().contains(QStringLiteral("|Não foi possível gravar a lista das perguntas já feitas (quiz.dat): ")),
+                 qPrintable(m_msgs.mostradas.first()));
+        QVERIFY(!QFileInfo(Quiz::ArquivoDaLista()).isFile());
     }
 
     // The window opens modal and alone on the drawn question, its answers placed so that the

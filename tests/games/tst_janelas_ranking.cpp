@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -11,6 +12,10 @@
 #include <QTest>
 
 #include <functional>
+
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/Ini.h"
 #include "common/PastaPrograma.h"
@@ -67,6 +72,36 @@ void sai(FrmEntrarecord *w, Saida how)
         break;
     }
 }
+
+// How many times files of a folder are read (opened and closed without writing) while it lives.
+class Leituras
+{
+public:
+    explicit Leituras(const QString &folder)
+        : m_fd(inotify_init1(IN_NONBLOCK)), m_wd(inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_CLOSE_NOWRITE))
+    {
+    }
+    ~Leituras() { ::close(m_fd); }
+    bool Valido() const { return m_fd >= 0 && m_wd >= 0; }
+    int De(const QString &name)
+    {
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (ssize_t n; (n = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
+            for (char *p = buffer; p < buffer + n;) {
+                const auto *e = reinterpret_cast<const inotify_event *>(p);
+                if (e->len > 0 && QFile::decodeName(e->name) == name)
+                    ++m_vezes;
+                p += sizeof(inotify_event) + e->len;
+            }
+        }
+        return m_vezes;
+    }
+
+private:
+    int m_fd;
+    int m_wd;
+    int m_vezes = 0;
+};
 
 } // namespace
 
@@ -234,6 +269,51 @@ private Q_SLOTS:
         }
         QCOMPARE(w.Nivel(), 1);
         QCOMPARE(corDoTexto(w.Label6), QColor(192, 192, 255));
+    }
+
+    // A ranking of megabytes (a full level beside another program's long section) is read
+    // once for a whole won game: the place, the entry and the window all come from that read.
+    void largeRankingReadOncePerGame()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Ranking.dat"));
+        QByteArray text = "[Nivel1]\r\n";
+        for (int i = 1; i <= 10; ++i)
+            text += "N" + QByteArray::number(i) + "=Jogador " + QByteArray::number(i) + "\r\nP" + QByteArray::number(i) +
+                    "=00:" + QByteArray::number(10 + i) + ":00\r\n";
+        text += "[Historico]\r\n";
+        for (int i = 0; text.size() <= 1200 * 1024; ++i)
+            text += "partida" + QByteArray::number(i) + "=um registro qualquer de outro programa\r\n";
+        TestSupport::writeFile(file, text);
+        // A file changed in the last two seconds may have been changed again unseen, and is
+        // read again before a write: this one has settled.
+        QTest::qWait(2100);
+        Leituras reads(dir.path());
+        QVERIFY(reads.Valido());
+        const Visto seen = vence(QStringLiteral("00:05:00"), 1, QStringLiteral("Novo"), Enter, file);
+        QVERIFY(seen.resultado);
+        QCOMPARE(seen.amarelas, QList<int>{1});
+        QCOMPARE(reads.De(QStringLiteral("Ranking.dat")), 1);
+        QCOMPARE(Ranking::LeNomeRecord(1, 1, file), QStringLiteral("Novo"));
+        QCOMPARE(Ranking::LeNomeRecord(1, 10, file), QStringLiteral("Jogador 9"));
+        const QByteArray after = TestSupport::readFile(file);
+        QVERIFY2(after.size() > 1024 * 1024, qPrintable(QString::number(after.size())));
+        QVERIFY(after.contains("partida0=um registro"));
+    }
+
+    // A ranking there but unreadable asks no name and writes nothing: the player is told.
+    void unreadableRankingIsReported()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Ranking.dat"));
+        QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+        const Visto seen = vence(QStringLiteral("00:03:10"), 1, QStringLiteral("Maria"), Enter, file);
+        QVERIFY(!seen.resultado); // so the game still says "Parabéns"
+        QCOMPARE(seen.nomesPedidos, 0);
+        QCOMPARE(m_msgs.mostradas.size(), 1);
+        QVERIFY2(m_msgs.mostradas.first().contains(QStringLiteral("|Não foi possível ler o ranking (Ranking.dat): ")),
+                 qPrintable(m_msgs.mostradas.first()));
+        QVERIFY(QFileInfo(file).exists() && !QFileInfo(file).isFile());
     }
 
     // A ranking that cannot be written says so and highlights nothing.

@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMediaPlayer>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -598,6 +599,40 @@ private Q_SLOTS:
         QCOMPARE(m_gancho.mostradas.size(), 1);
         QVERIFY(m_gancho.mostradas.first().contains(QLatin1String("Todos os arquivos de audio foram baixados com sucesso")));
         QVERIFY(Audio::DownloadCompleto());
+    }
+
+    // A full disk during the whole download says so, and that it goes on from where it
+    // stopped, instead of sending the user to try later or reinstall. Needs the right to mount
+    // a small memory file system over the audio folder.
+    void baixarTudoComODiscoCheio()
+    {
+        const QString folder = Audio::PastaLocal();
+        QDir().mkpath(folder);
+        if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                        QStringLiteral("size=256k"), QStringLiteral("tmpfs"), folder}) != 0)
+            QSKIP("no right to mount a small file system here");
+        auto desmonta = qScopeGuard([folder] { QProcess::execute(QStringLiteral("umount"), {folder}); });
+        SiteDeTeste::PreencheAteApocalipse(22);
+        {
+            QFile filler(folder + QStringLiteral("enche"));
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(1024, 'x');
+            while (filler.write(block) == block.size()) {
+            }
+        }
+        auto *w = new FrmBaixarAudio(m_frame);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<FrmBaixarAudio> guard(w);
+        w->show();
+        QTRY_VERIFY_WITH_TIMEOUT(w->LabelTotal->isVisible(), 5000);
+        clica(w->ButtonTv1);
+        QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 20000);
+        QCOMPARE(m_gancho.mostradas.size(), 1);
+        QVERIFY2(m_gancho.mostradas.first().contains(QStringLiteral("|Não há espaço livre no disco para os arquivos de áudio")),
+                 qPrintable(m_gancho.mostradas.first()));
+        QVERIFY(m_gancho.mostradas.first().contains(QLatin1String("o download continua de onde parou")));
+        QVERIFY(!Audio::Baixado(QStringLiteral("Apocalipse"), 22));
+        QVERIFY(Audio::Baixado(QStringLiteral("Apocalipse"), 21)); // nothing already there is lost
     }
 
     // "Continuar minimizado" hands the progress to the frame's strip, whose "Parar o download"

@@ -289,7 +289,7 @@ private Q_SLOTS:
             QCOMPARE(r.corpo, comBase(esperado));
         } else {
             QVERIFY(!r.corpo.isEmpty());
-            for (const QByteArray marca : {QByteArray("Pasta::"), QByteArray("msg:"), QStringLiteral("Não Habilitado").toUtf8()})
+            for (const QByteArray &marca : {QByteArray("Pasta::"), QByteArray("msg:"), QStringLiteral("Não Habilitado").toUtf8()})
                 QVERIFY2(!r.corpo.contains(marca), r.corpo.constData());
         }
     }

@@ -488,6 +488,29 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(TestSupport::programDir() + QStringLiteral("/Dados/config.dat")));
     }
 
+    // Control characters a site puts in a title never reach the list: tabs, bells, escapes,
+    // a CR inside the line, a direction override.
+    void videoTitlesWithoutControls_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("tab and bell") << QStringLiteral("http://v/1=A\tCriação\a") << QStringLiteral("ACriação");
+        QTest::newRow("escape sequence") << QStringLiteral("http://v/2=\x1B[31mÊxodo\x1B[0m") << QStringLiteral("[31mÊxodo[0m");
+        QTest::newRow("CR inside, CR at the end") << QStringLiteral("http://v/3=Rute\rBoaz\r") << QStringLiteral("RuteBoaz");
+        QTest::newRow("direction override") << QStringLiteral("http://v/4=Davi\u202Eoãmolas") << QStringLiteral("Davioãmolas");
+        QTest::newRow("C1 control") << QStringLiteral("http://v/5=Ester\u0085=resto") << QStringLiteral("Ester");
+        QTest::newRow("plain") << QStringLiteral("http://v/6=O Êxodo (1ª parte)") << QStringLiteral("O Êxodo (1ª parte)");
+    }
+    void videoTitlesWithoutControls()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, title);
+        const QList<Videos::Entrada> entries = Videos::Interpreta(QStringLiteral("[Lista]\n") + line + u'\n');
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries.first().titulo, title);
+        QCOMPARE(entries.first().endereco, line.section(u'=', 0, 0));
+    }
+
     void videos()
     {
         Videos::ListaGuardada().clear();

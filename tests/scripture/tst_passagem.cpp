@@ -71,6 +71,9 @@ private Q_SLOTS:
         QTest::newRow("book in the other testament") << "SALMOS,23,1,X,23,6,N" << "" << "" << "";
         QTest::newRow("verse past the chapter") << "SALMOS,23,7,X,23,8,V" << "" << "" << "";
         QTest::newRow("end before start") << "MATEUS,6,1,MATEUS,5,3,N" << "" << "" << "";
+        // Numbers past the range of an int name nothing, never the number they wrap to (23).
+        QTest::newRow("chapter 2^32 + 23") << "SALMOS,4294967319,1,X,4294967319,6,V" << "" << "" << "";
+        QTest::newRow("verse 2^32 + 1") << "SALMOS,23,4294967297,X,23,6,V" << "" << "" << "";
     }
     void extraiPassagem()
     {
@@ -102,6 +105,8 @@ private Q_SLOTS:
         QTest::newRow("missing verse") << "SALMOS,23,9,V" << "";
         QTest::newRow("three fields") << "SALMOS,23,4" << "";
         QTest::newRow("no such book") << "SALMOZ,23,4,V" << "";
+        QTest::newRow("verse 2^32 + 4") << "SALMOS,23,4294967300,V" << "";
+        QTest::newRow("chapter 2^32 + 23") << "SALMOS,4294967319,4,V" << "";
     }
     void textoDoVersiculo()
     {
@@ -155,6 +160,11 @@ private Q_SLOTS:
         QTest::newRow("a book name read as a reference") << "Jó." << "Jó" << "";
         QTest::newRow("range running backwards") << "Mt.5:9-3" << "Mt.5:9-3" << "";
         QTest::newRow("verse past the chapter") << "Sl.23:7" << "Sl.23:7" << "";
+        // Numbers out of range are no references: nothing wraps round to Gênesis 1:1.
+        QTest::newRow("verse 2^32 + 1") << "Gn.1:4294967297" << "Gn.1:4294967297" << "";
+        QTest::newRow("second verse 2^32 + 5") << "Mt.5:3-4294967301" << "Mt.5:3-4294967301" << "";
+        QTest::newRow("two verses, the second 2^32 + 9") << "Mt.5:3e4294967305" << "Mt.5:3/4294967305" << "";
+        QTest::newRow("four digits") << "Gn.1:0001" << "Gn.1:0001" << "";
     }
     void textoDaReferencia()
     {

@@ -4,6 +4,7 @@
 #include <QWheelEvent>
 #include <QFile>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -382,6 +383,39 @@ private Q_SLOTS:
             }
         }
         QVERIFY(plain > 5 && tags > 200);
+    }
+
+    // A missing file or a refused line is said above the chart, which starts below the notice.
+    void windowNamesTheDataProblem_data()
+    {
+        QTest::addColumn<QString>("text"); // null: no file
+        QTest::addColumn<QString>("said");
+        QTest::newRow("missing file") << QString() << "Arquivo da cronologia não encontrado";
+        QTest::newRow("year out of range") << "P;-2166000;-1000;Patriarcas\npovo;-2000;-1990;Abraão;Abraão" << "linha 1";
+        QTest::newRow("good data") << QString::fromUtf8(Aglomerado) << "";
+    }
+    void windowNamesTheDataProblem()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, said);
+        const QString path = text.isNull() ? m_dir.filePath(QStringLiteral("nao-existe.txt")) : fixture(text);
+        FrmCrono w(nullptr, path);
+        w.resize(700, 500);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto *notice = w.findChild<QLabel *>(QStringLiteral("Aviso"));
+        QVERIFY(notice);
+        if (said.isEmpty()) {
+            QVERIFY(!notice->isVisible());
+            QCOMPARE(w.PicMain->y(), 0);
+            return;
+        }
+        QVERIFY(notice->isVisible());
+        QVERIFY2(notice->text().contains(said), qPrintable(notice->text()));
+        QVERIFY(notice->height() >= notice->fontMetrics().height());
+        QCOMPARE(w.PicMain->y(), notice->geometry().bottom() + 1);
+        QCOMPARE(w.VScroll1->y(), w.PicMain->y());
+        QCOMPARE(w.PicMain->y() + w.PicMain->height(), w.height());
     }
 
     // A click on a name passes its word, from the chart window.

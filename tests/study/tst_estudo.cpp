@@ -140,6 +140,10 @@ private Q_SLOTS:
         QTest::newRow("no such book") << "Xy.1:1" << false;
         QTest::newRow("a word and a dot") << "Jesus." << false;
         QTest::newRow("number without book") << "12.3" << false;
+        QTest::newRow("verse past the range of an int") << "Gn.1:4294967297" << false;
+        QTest::newRow("chapter of four digits") << "Sl.1023" << false;
+        QTest::newRow("second verse of four digits") << "Mt.5:3-1000" << false;
+        QTest::newRow("three digits each") << "Sl.119:176" << true;
     }
     void ehReferencia()
     {

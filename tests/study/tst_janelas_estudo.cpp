@@ -245,6 +245,41 @@ private Q_SLOTS:
         QCOMPARE(w.List1->currentRow(), -1);
     }
 
+    // Each missing data file is named above the entry, as long as it is missing; with both
+    // files there, no notice shows.
+    void missingFilesAreNamed_data()
+    {
+        QTest::addColumn<bool>("list");
+        QTest::addColumn<bool>("entries");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("no entries") << true << false << "Arquivo do dicionário não encontrado: nomes.dat";
+        QTest::newRow("no list") << false << true << "Arquivo do dicionário não encontrado: nomes2.dat";
+        QTest::newRow("neither") << false << false << "Arquivos do dicionário não encontrados: nomes2.dat, nomes.dat";
+        QTest::newRow("both there") << true << true << "";
+    }
+    void missingFilesAreNamed()
+    {
+        QFETCH(bool, list);
+        QFETCH(bool, entries);
+        QFETCH(QString, notice);
+        QTemporaryDir dir;
+        if (list)
+            TestSupport::writeFile(dir.filePath(QStringLiteral("nomes2.dat")),
+                                   QByteArray("[palav]=\r\nAbel=") + Embaralha(QByteArray("Filho de Eva.")) + "\r\n");
+        if (entries)
+            TestSupport::writeFile(dir.filePath(QStringLiteral("nomes.dat")),
+                                   Embaralha(QByteArray(">Abel")) + "\r\n" + Embaralha(QByteArray("Pastor.")) + "\r\n" +
+                                       Embaralha(QByteArray(">")) + "\r\n");
+        PastaPrograma::Define(dir.path());
+        auto restore = qScopeGuard([] { PastaPrograma::Define(TestSupport::programDir()); });
+        FrmDic w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Ativa();
+        QCOMPARE(w.Aviso->isVisible(), !notice.isEmpty());
+        QCOMPARE(w.Aviso->text(), notice);
+    }
+
     // A word clicked anywhere reuses the open dictionary showing an entry, or opens one.
     void dictionaryIsReused()
     {

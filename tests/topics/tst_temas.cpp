@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include "common/PastaPrograma.h"
 #include "scripture/FrmBib.h"
 #include "shell/windows/RichTextPane.h"
+#include "support/NaoComum.h"
 #include "support/TestSupport.h"
 #include "support/TextoCompleto.h"
 #include "topics/Leitura.h"
@@ -186,6 +188,35 @@ private Q_SLOTS:
         QVERIFY(w.Rich1->Text().contains(QStringLiteral("No princípio")));
         QVERIFY(!w.Rich1->Text().contains(QStringLiteral("pastor")));
         PastaPrograma::Define(TestSupport::programDir());
+    }
+
+    // Without the "Temas" file (or with a pipe in its place) each topic shows its title and the
+    // name of the missing file, at once, in the window as in the reading.
+    void semArquivoDeTemas_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("missing") << false;
+        QTest::newRow("named pipe in its place") << true;
+    }
+    void semArquivoDeTemas()
+    {
+        QFETCH(bool, pipe);
+        textoDeTeste();
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Temas"));
+        if (pipe)
+            QVERIFY(NaoComum::Cria(NaoComum::Tipo::Pipe, file));
+        PastaPrograma::Define(dir.path());
+        auto restore = qScopeGuard([] { PastaPrograma::Define(TestSupport::programDir()); });
+        const QString crlf = QStringLiteral("\r\n");
+        const QString expected = crlf + QStringLiteral("A CRIAÇÃO") + crlf + crlf + QStringLiteral("Arquivo de temas não encontrado: Temas");
+        QString shown, reading;
+        QVERIFY(NaoComum::SemBloquear(file, [&] { reading = Topicos::Leitura(QStringLiteral("A Criação"), Topicos::Arquivo()).Text(); }));
+        QCOMPARE(reading, expected);
+        Temas w;
+        w.show();
+        QCOMPARE(w.windowTitle(), QStringLiteral("A Criação"));
+        QCOMPARE(w.Rich1->Text(), expected);
     }
 
     // Our "Temas" against our text: every title has its first passage, and every reference

@@ -2,6 +2,7 @@
 #include "games/windows/FrmRecords.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -42,7 +43,19 @@ QLabel *botao(const QString &text, const QString &name, const QString &sheet, QW
 } // namespace
 
 FrmRecords::FrmRecords(int level, int highlighted, QWidget *parent, const QString &file)
-    : QDialog(parent), m_arquivo(file), m_destacada(highlighted)
+    : QDialog(parent), m_destacada(highlighted)
+{
+    m_tabela.Le(file); // an unreadable ranking shows as empty; the won-game flow says why
+    monta(level);
+}
+
+FrmRecords::FrmRecords(int level, int highlighted, const Ranking::Tabela &tabela, QWidget *parent)
+    : QDialog(parent), m_tabela(tabela), m_destacada(highlighted)
+{
+    monta(level);
+}
+
+void FrmRecords::monta(int level)
 {
     setObjectName(QStringLiteral("FrmRecords"));
     setWindowTitle(QStringLiteral(" Caça-Palavras - Records"));
@@ -106,9 +119,9 @@ void FrmRecords::ExibeRecords(int level)
 {
     m_nivel = level;
     for (int i = 1; i <= 10; ++i) {
-        const QString name = Ranking::LeNomeRecord(level, i, m_arquivo);
+        const QString name = m_tabela.Nome(level, i);
         nome[i]->setText(name);
-        Tempo[i]->setText(name.isEmpty() ? QString() : Ranking::LeTempoRecord(level, i, m_arquivo));
+        Tempo[i]->setText(name.isEmpty() ? QString() : m_tabela.Tempo(level, i));
         const QString &sheet = i == m_destacada ? kAmarelo : kBranco;
         for (QLabel *l : {Label1[i], Tempo[i], nome[i]})
             l->setStyleSheet(sheet);
@@ -221,7 +234,16 @@ bool FrmEntrarecord::eventFilter(QObject *watched, QEvent *e)
 
 bool VerificaRecord(QWidget *parent, const QString &time, int level, const QString &file)
 {
-    const int position = Ranking::Posicao(time, level, file);
+    // One read for the whole flow: the place, the entry and the window all come from it.
+    Ranking::Tabela ranking;
+    QString error;
+    if (!ranking.Le(file, &error)) {
+        // Nothing is asked and nothing written: a save now could only lose what the file holds.
+        Mensagens::Informa(parent, QStringLiteral("Não foi possível ler o ranking (%1): %2. O tempo não foi gravado.")
+                                       .arg(QFileInfo(file).fileName(), error));
+        return false;
+    }
+    const int position = ranking.Posicao(time, level);
     if (position == 0)
         return false;
 
@@ -232,12 +254,12 @@ bool VerificaRecord(QWidget *parent, const QString &time, int level, const QStri
         return true; // a name wiped out: the player chose to leave no entry
 
     int highlighted = position;
-    QString error;
-    if (!Ranking::GravaRecord(name, time, level, position, file, &error)) {
+    if (!ranking.GravaRecord(name, time, level, position, &error)) {
         Mensagens::Informa(parent, QStringLiteral("Não foi possível gravar o ranking."));
         highlighted = 0; // the ranking shown is the one on disk, without this entry
+        ranking.Le(file);
     }
-    FrmRecords records(level, highlighted, parent, file);
+    FrmRecords records(level, highlighted, ranking, parent);
     records.exec();
     return true;
 }

@@ -15,9 +15,12 @@ class FrmRecords : public QDialog
 {
     Q_OBJECT
 public:
-    // The ranking of \a level with row \a highlighted (1..10, 0 for none) in yellow.
+    // The ranking of \a level with row \a highlighted (1..10, 0 for none) in yellow, read
+    // once from \a file (every level of it: stepping through them reads nothing more).
     explicit FrmRecords(int level, int highlighted = 0, QWidget *parent = nullptr,
                         const QString &file = Ranking::Arquivo());
+    // The same from a ranking already read.
+    FrmRecords(int level, int highlighted, const Ranking::Tabela &tabela, QWidget *parent = nullptr);
 
     QLabel *Label2; // "Posição"
     QLabel *Label3; // "Tempo"
@@ -37,9 +40,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    void monta(int level);
     void proximoNivel();
 
-    QString m_arquivo;
+    Ranking::Tabela m_tabela;
     int m_nivel = 1;
     int m_destacada = 0;
 };

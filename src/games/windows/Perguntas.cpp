@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/Aleatorio.h"
@@ -192,9 +193,17 @@ void Perguntas::EXIBEPERGUNTA()
         ExibeStatus();
     }
     Aleatorio::Semeia();
-    const auto drawn = Quiz::SorteiaPergunta(m_total, [] { return Aleatorio::Proximo(); });
+    const auto drawn = Quiz::SorteiaPergunta(m_total, [] { return Aleatorio::Proximo(); }, Quiz::ArquivoDaLista(), &m_lista);
     if (!drawn)
         return;
+    if (!drawn->erro.isEmpty() && !m_avisou) {
+        m_avisou = true;
+        // Said over the quiz once it shows (the first question is drawn before that).
+        const QString text = QStringLiteral("Não foi possível gravar a lista das perguntas já feitas (quiz.dat): ") +
+                             drawn->erro +
+                             QStringLiteral(".\n\nAs perguntas deste teste não se repetem, mas poderão voltar num próximo teste.");
+        QTimer::singleShot(0, this, [this, text] { Mensagens::Informa(this, text); });
+    }
     m_registro = drawn->registro;
     m_posicao = drawn->posicaoCerta;
     m_pergunta = Quiz::Le(Quiz::Arquivo(), m_registro).value_or(Quiz::Pergunta{});

@@ -65,6 +65,8 @@ private:
     int m_registro = 0;
     int m_posicao = 1;
     Quiz::Pergunta m_pergunta;
+    QString m_lista;      // the asked list as this quiz has drawn it
+    bool m_avisou = false; // a list that could not be saved is told once a quiz
 };
 
 // A right answer.

@@ -9,6 +9,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPainter>
+#include <QStorageInfo>
 #include <QTimer>
 
 #include "online/Audio.h"
@@ -26,6 +27,22 @@ Principal *frame()
 {
     return Principal::Instancia();
 }
+
+// A chapter's file takes a few megabytes: a folder with less room than this cannot take the
+// next one, whatever else went wrong.
+constexpr qint64 kEspacoParaUmCapitulo = 20 * 1024 * 1024;
+
+// What a failed file says: a full disk is the user's to mend, not the site's.
+QString mensagemDeFalha()
+{
+    const QStorageInfo disk(Audio::PastaLocal());
+    if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < kEspacoParaUmCapitulo)
+        return QStringLiteral("Não há espaço livre no disco para os arquivos de áudio (pasta ") +
+               QDir::toNativeSeparators(Audio::PastaLocal()) +
+               QStringLiteral(").\r\rLibere espaço no disco e baixe de novo: o download continua de onde parou.");
+    return Audio::MensagemDeFalha();
+}
+
 } // namespace
 
 FrmBaixarAudio::FrmBaixarAudio(QWidget *parent)
@@ -218,7 +235,7 @@ void FrmBaixarAudio::inicia()
         Mensagens::Informa(this, QStringLiteral("Todos os arquivos de audio foram baixados com sucesso"));
         break;
     case BaixadorDeAudio::Resultado::Falhou:
-        Mensagens::Informa(this, Audio::MensagemDeFalha());
+        Mensagens::Informa(this, mensagemDeFalha());
         break;
     case BaixadorDeAudio::Resultado::Interrompido:
         break;

@@ -1,8 +1,10 @@
 // Sarvinel — short sounds.
 #include "shell/windows/Sons.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
+#include <QPointer>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -10,22 +12,45 @@
 
 namespace Sons {
 
+namespace {
+
+// The sounds played so far, kept for the next time: they belong to the application and go
+// with it at exit.
+class Efeitos : public QObject
+{
+public:
+    using QObject::QObject;
+    QHash<QString, QSoundEffect *> porArquivo;
+    QPointer<QSoundEffect> ultimo;
+};
+
+Efeitos *efeitos()
+{
+    static QPointer<Efeitos> cache;
+    if (!cache && QCoreApplication::instance()) {
+        cache = new Efeitos(QCoreApplication::instance());
+        cache->setObjectName(QStringLiteral("Sons"));
+    }
+    return cache;
+}
+
+} // namespace
+
 void Toca(const QString &programFile)
 {
-    static QHash<QString, QSoundEffect *> effects;
-    static QSoundEffect *last = nullptr;
     const QString path = PastaPrograma::Arquivo(programFile);
-    if (!QFileInfo::exists(path))
+    Efeitos *cache = efeitos();
+    if (!cache || !QFileInfo(path).isFile())
         return;
-    QSoundEffect *&effect = effects[path];
+    QSoundEffect *&effect = cache->porArquivo[path];
     if (!effect) {
-        effect = new QSoundEffect;
+        effect = new QSoundEffect(cache);
         effect->setSource(QUrl::fromLocalFile(path));
     }
     // One sound at a time: a new one cuts short the one still playing.
-    if (last && last != effect && last->isPlaying())
-        last->stop();
-    last = effect;
+    if (cache->ultimo && cache->ultimo != effect && cache->ultimo->isPlaying())
+        cache->ultimo->stop();
+    cache->ultimo = effect;
     effect->play();
 }
 

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -79,6 +80,13 @@ FrmCrono::FrmCrono(QWidget *parent, const QString &dataFile) : QWidget(parent)
     m_dados = Cronologia::CarregaArquivo(
         dataFile.isEmpty() ? PastaPrograma::Arquivo(QStringLiteral("\\cronologia.txt")) : dataFile);
     desenha(Cronologia::Largura);
+    // A missing file or a line left out is said above the chart, never left as a blank or a gap.
+    Aviso = new QLabel(m_dados.problema, this);
+    Aviso->setObjectName(QStringLiteral("Aviso"));
+    Aviso->setWordWrap(true);
+    Aviso->setContentsMargins(8, 4, 8, 4);
+    Aviso->setStyleSheet(QStringLiteral("#Aviso { background-color: rgb(255, 240, 200); color: rgb(128, 0, 0); }"));
+    Aviso->setVisible(!m_dados.problema.isEmpty());
 
     connect(VScroll1, &QScrollBar::valueChanged, this, &FrmCrono::rola);
     resize(Cronologia::Largura + VScroll1->sizeHint().width(), 560);
@@ -205,8 +213,10 @@ void FrmCrono::keyPressEvent(QKeyEvent *e)
 void FrmCrono::disposicao()
 {
     const int bar = VScroll1->sizeHint().width();
-    VScroll1->setGeometry(width() - bar, 0, bar, height());
-    PicMain->setGeometry(0, 0, qMax(0, width() - bar), height());
+    const int notice = Aviso->isHidden() ? 0 : Aviso->heightForWidth(width());
+    Aviso->setGeometry(0, 0, width(), notice);
+    VScroll1->setGeometry(width() - bar, notice, bar, qMax(0, height() - notice));
+    PicMain->setGeometry(0, notice, qMax(0, width() - bar), qMax(0, height() - notice));
     Picture1->move((PicMain->width() - Picture1->width()) / 2, Picture1->y());
     const int max = qMax(0, qRound((Picture1->height() - PicMain->height()) * TwipsPorPixel / TwipsPorUnidade));
     VScroll1->setMaximum(max);

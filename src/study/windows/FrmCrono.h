@@ -11,6 +11,7 @@
 #include "study/Cronologia.h"
 
 class QScrollBar;
+class QLabel;
 class QTimer;
 
 // A transparent area over a name of the chart; a click opens the dictionary at its word.
@@ -59,6 +60,7 @@ public:
     QScrollBar *VScroll1;
     QVector<PontoDaCronologia *> Image1; // the hot spots, over the linked names
     QTimer *Timer_Resize;          // lays the chart out again once a resize has settled
+    QLabel *Aviso;                 // above the chart when its data is missing or has faults
 
     const Cronologia::Grafico &Grafico() const { return m_grafico; }
 

@@ -88,11 +88,20 @@ FrmDic::FrmDic(QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    Aviso = new QLabel(this);
+    Aviso->setObjectName(QStringLiteral("Aviso"));
+    Aviso->setWordWrap(true);
+    Aviso->setContentsMargins(8, 4, 8, 4);
+    Aviso->setStyleSheet(QStringLiteral("#Aviso { background-color: rgb(255, 240, 200); color: rgb(128, 0, 0); }"));
     layout->addWidget(toolbar);
+    layout->addWidget(Aviso);
     layout->addLayout(body, 1);
 
     m_palavras = Dicionario::Lista();
     List1->addItems(m_palavras);
+    // Without its files the dictionary would only look empty or short: it says which is missing.
+    Aviso->setText(Dicionario::Problema());
+    Aviso->setVisible(!Aviso->text().isEmpty());
 
     Consulta = new ConsultaSobMouse(RichTextBox1, ConsultaSobMouse::Tipo::PalavrasEReferencias, this);
     // A word of the entry opens here, through the box.

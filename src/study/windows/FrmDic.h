@@ -27,6 +27,7 @@ public:
     QLineEdit *Text1;
     QListWidget *List1;
     RichTextPane *RichTextBox1;
+    QLabel *Aviso; // names a data file that is missing; hidden while both are there
     // The data maintenance buttons, hidden in the program.
     QPushButton *Command1, *Command2, *Command3;
     ConsultaSobMouse *Consulta;
