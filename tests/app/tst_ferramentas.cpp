@@ -1,5 +1,7 @@
 // Sarvinel tests — the program as wired: each toolbar code opens its tool, the frame waits for
 // a reader that cannot let go of its note, and a reader prints its page.
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -20,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QSet>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
 
@@ -27,6 +30,7 @@
 #include "common/Globais.h"
 #include "common/PastaPrograma.h"
 #include "reader/Notas.h"
+#include "reader/Pagina.h"
 #include "reader/windows/Radudo.h"
 #include "scripture/FrmBib.h"
 #include "shell/BarraDeFerramentas.h"
@@ -34,12 +38,14 @@
 #include "shell/Skins.h"
 #include "shell/clsRegistryAccess.h"
 #include "shell/windows/Apresenta.h"
+#include "shell/windows/Clicavel.h"
 #include "shell/windows/Mensagens.h"
 #include "shell/windows/Principal.h"
 #include "shell/windows/RichTextPane.h"
 #include "shell/windows/ServicosTexto.h"
 #include "study/windows/FrmExibe.h"
 #include "support/Contraste.h"
+#include "support/Modais.h"
 #include "support/TestSupport.h"
 #include "support/TextoCompleto.h"
 
@@ -95,6 +101,82 @@ private Q_SLOTS:
         auto *reader = qobject_cast<Radudo *>(ultima(f));
         QVERIFY(reader);
         QCOMPARE(reader->Label2->text(), QStringLiteral("JOÃO 3"));
+        f.MdiArea()->closeAllSubWindows();
+    }
+
+    // Every tool, to a screen reader: each button, picture button, tile and label drawn as a
+    // button has a name (and a tip where it shows no text of its own), and each reading pane
+    // gives its text.
+    void everyToolNamesItsControls_data()
+    {
+        QTest::addColumn<int>("code");
+        for (int code = 1; code <= BarraDeFerramentas::NumBotoes; ++code)
+            QTest::addRow("%d", code) << code;
+    }
+    void everyToolNamesItsControls()
+    {
+        QFETCH(int, code);
+        Principal f;
+        RegistraFerramentas(f);
+        f.resize(1366, 700);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.MdiArea()->closeAllSubWindows();
+        QStringList faults;
+        int named = 0, panes = 0;
+        auto audit = [&](QWidget *tool) {
+            QList<QWidget *> all = tool->findChildren<QWidget *>();
+            all.prepend(tool);
+            for (QWidget *c : all) {
+                if (!c->isVisibleTo(tool))
+                    continue;
+                if (auto *pane = qobject_cast<RichTextPane *>(c)) {
+                    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(pane);
+                    QAccessibleTextInterface *text = a ? a->textInterface() : nullptr;
+                    if (!text)
+                        faults << QStringLiteral("pane %1 gives no text").arg(pane->objectName());
+                    else if (text->text(0, text->characterCount()).trimmed() != pane->toPlainText().trimmed())
+                        faults << QStringLiteral("pane %1 gives another text").arg(pane->objectName());
+                    ++panes;
+                    continue;
+                }
+                auto *button = qobject_cast<QAbstractButton *>(c);
+                if (!button && !Clicavel::EhClicavel(c))
+                    continue;
+                QAccessibleInterface *a = QAccessible::queryAccessibleInterface(c);
+                const QString name = a ? a->text(QAccessible::Name).trimmed() : QString();
+                auto *label = qobject_cast<QLabel *>(c);
+                const QString shown = button ? button->text() : (label ? label->text() : QString());
+                const QString what = QStringLiteral("%1 %2").arg(QString::fromLatin1(c->metaObject()->className()), c->objectName());
+                if (name.isEmpty())
+                    faults << what + QStringLiteral(": no name");
+                else
+                    ++named;
+                if (shown.trimmed().isEmpty() && c->toolTip().isEmpty())
+                    faults << what + QStringLiteral(": no tip");
+                if (Clicavel::EhClicavel(c) && a && a->role() != QAccessible::Button)
+                    faults << what + QStringLiteral(": not a button to screen readers");
+            }
+        };
+        // The quiz, the word search and the promise box are modal: met as they open.
+        RespondeModais<QDialog> modal([&](QDialog *d) {
+            if (d->objectName() == QLatin1String("FrmNovoJogo"))
+                d->reject(); // the word search's own dialog first, then the game
+            else
+                audit(d);
+        });
+        QPointer<QWidget> tool = f.AbreFerramenta(code);
+        QTest::qWait(150);
+        if (tool && !(tool->windowFlags() & Qt::Dialog))
+            audit(tool);
+        else if (tool)
+            audit(tool);
+        if (!tool && modal.Vistos() == 0)
+            QSKIP("this tool opens nothing here (it needs its data or the site)");
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+        QVERIFY(named + panes > 0);
+        if (tool && tool->isWindow())
+            tool->close();
         f.MdiArea()->closeAllSubWindows();
     }
 
@@ -580,6 +662,87 @@ private Q_SLOTS:
     }
 
     // Switching skins changes borders and paddings, never the layout: no scroll bar appears.
+    // Under a dark desktop, with the skin that follows it or any other, every reading pane is
+    // legible: its default text follows the pane, no coloured run fades into its background, and
+    // the text keeps its own colours in the content (and so in notes, copies and print).
+    void panesLegibleUnderADarkPalette_data()
+    {
+        QTest::addColumn<int>("skin");
+        for (int file = 0; file <= 10; ++file)
+            QTest::newRow(qPrintable(QStringLiteral("skin%1").arg(file))) << file;
+    }
+    void panesLegibleUnderADarkPalette()
+    {
+        QFETCH(int, skin);
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x2B, 0x2B, 0x2B));
+        dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+        dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+        dark.setColor(QPalette::AlternateBase, QColor(0x26, 0x26, 0x26));
+        dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+        dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+        dark.setColor(QPalette::Highlight, QColor(0x3D, 0x6E, 0xB4));
+        dark.setColor(QPalette::HighlightedText, Qt::white);
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(dark);
+        qApp->setStyleSheet(Skins::Folha(skin));
+        auto restore = qScopeGuard([before] {
+            qApp->setStyleSheet(QString());
+            QApplication::setPalette(before);
+        });
+        Principal f;
+        RegistraFerramentas(f);
+        f.resize(1366, 728);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.MdiArea()->closeAllSubWindows();
+        f.AbreCapitulo(1, 1); // a chapter: titles, verse numbers and text in their colours
+        for (const int code : {2, 4, 8, 12})
+            f.AbreFerramenta(code);
+        QApplication::processEvents();
+        QStringList faults;
+        int checked = 0;
+        for (QMdiSubWindow *sub : f.MdiArea()->subWindowList()) {
+            sub->resize(900, 600);
+            QApplication::processEvents();
+            for (RichTextPane *pane : sub->findChildren<RichTextPane *>()) {
+                if (!pane->isVisibleTo(sub) || pane->toPlainText().trimmed().isEmpty() || pane->viewport()->height() < 20)
+                    continue;
+                ++checked;
+                const QString where = QStringLiteral("%1.%2").arg(sub->widget()->objectName(), pane->objectName());
+                const QImage shown = pane->viewport()->grab().toImage();
+                const QRgb background = TestSupport::CorDeFundo(shown, shown.rect());
+                const double ratio = TestSupport::ContrasteDaRegiao(shown, shown.rect());
+                if (ratio < 4.5)
+                    faults << QStringLiteral("%1 %2").arg(where).arg(ratio, 0, 'f', 2);
+                // Every run's colour against what it is painted on.
+                const QColor defaultText = pane->palette().color(QPalette::Text);
+                for (QTextBlock b = pane->document()->begin(); b.isValid(); b = b.next()) {
+                    for (auto it = b.begin(); !it.atEnd(); ++it) {
+                        const QTextCharFormat format = it.fragment().charFormat();
+                        if (it.fragment().text().trimmed().isEmpty() || format.background().style() != Qt::NoBrush)
+                            continue;
+                        const QColor text = format.foreground().style() == Qt::NoBrush ? defaultText : format.foreground().color();
+                        const double run = TestSupport::Contraste(text.rgb(), background);
+                        if (run < 4.5) {
+                            faults << QStringLiteral("%1 \"%2\" %3").arg(where, it.fragment().text().left(20)).arg(run, 0, 'f', 2);
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+        QVERIFY(checked >= 4);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        // The content keeps its own colours: the reader's page is what it always was.
+        auto *reader = f.findChild<Radudo *>();
+        QVERIFY(reader);
+        const StyledText &page = reader->RichTextBox2->Conteudo();
+        QCOMPARE(page.FormatAt(page.Text().indexOf(QStringLiteral("No princípio"))).cor, Pagina::CorTexto);
+        f.MdiArea()->closeAllSubWindows();
+    }
+
     void switchingSkinsAddsNoScrollBar()
     {
         Registro().WriteString(ChaveAplicacao(), QStringLiteral("FormsInit"), QString());

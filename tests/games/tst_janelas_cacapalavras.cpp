@@ -39,6 +39,51 @@ private Q_SLOTS:
     }
     void cleanupTestCase() { Mensagens::DefineGancho(nullptr); }
 
+    // From the keyboard: the arrow keys take the cursor to a word's first letter, Space marks
+    // it, the arrows to its last letter (the line follows) and Space again finds the word; Esc
+    // drops a mark begun.
+    void keyboardMarksAWord()
+    {
+        FrmCP w;
+        QVERIFY(w.Comeca(2, 31));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        TabuleiroCP *board = w.Picture2;
+        QCOMPARE(w.focusWidget(), board);
+        QVERIFY(!board->accessibleName().isEmpty());
+        auto vaiPara = [board](int cell) {
+            const int c = (cell - 1) / CacaPalavras::Colunas, r = (cell - 1) % CacaPalavras::Colunas;
+            QTest::keyClick(board, Qt::Key_Home);
+            QTest::keyClick(board, Qt::Key_PageUp);
+            for (int i = 0; i < c; ++i)
+                QTest::keyClick(board, Qt::Key_Right);
+            for (int i = 0; i < r; ++i)
+                QTest::keyClick(board, Qt::Key_Down);
+            QCOMPARE(board->cursor, cell);
+        };
+        const CacaPalavras::Palavra &p = w.Jogo().palavras[0];
+        // Esc drops a mark without closing the game.
+        vaiPara(p.primeira);
+        QTest::keyClick(board, Qt::Key_Space);
+        QCOMPARE(board->inicio, p.primeira);
+        QTest::keyClick(board, Qt::Key_Escape);
+        QCOMPARE(board->inicio, 0);
+        QVERIFY(w.isVisible());
+        // Marked from its first letter to its last.
+        QTest::keyClick(board, Qt::Key_Space);
+        vaiPara(p.ultima);
+        QCOMPARE(board->atual, p.ultima);
+        QTest::keyClick(board, Qt::Key_Space);
+        QCOMPARE(w.Resolvidos(), 1);
+        QCOMPARE(w.Label8->text(), QStringLiteral("Resolvido: 1 de 20"));
+        QCOMPARE(board->inicio, 0);
+        // The cursor stays on the board at its edges.
+        for (int i = 0; i < CacaPalavras::Colunas + 3; ++i)
+            QTest::keyClick(board, Qt::Key_Right);
+        QCOMPARE((board->cursor - 1) / CacaPalavras::Colunas, CacaPalavras::Colunas - 1);
+        QVERIFY(board->accessibleDescription().startsWith(QStringLiteral("Letra ")));
+    }
+
     // Every word found by dragging over it, from either end; a word found again counts nothing;
     // the twentieth ends the game and goes to the ranking.
     void marcarTodasAsPalavras()

@@ -362,6 +362,51 @@ private Q_SLOTS:
         QVERIFY(!w.Option1[level]->hasFocus());
     }
 
+    // The keyboard starts or cancels a game as the mouse does: Enter, Alt+I, Tab to "Iniciar"
+    // and Space start; Esc, Alt+C, Tab to "Cancelar" and Enter cancel.
+    void newGameFromTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("Enter") << "Enter" << true;
+        QTest::newRow("Alt+I") << "Alt+I" << true;
+        QTest::newRow("Iniciar, Space") << "Tab:Label5_1 Space" << true;
+        QTest::newRow("Esc") << "Esc" << false;
+        QTest::newRow("Alt+C") << "Alt+C" << false;
+        QTest::newRow("Cancelar, Enter") << "Tab:Label5_0 Enter" << false;
+    }
+    void newGameFromTheKeyboard()
+    {
+        QFETCH(QString, keys);
+        QFETCH(bool, starts);
+        FrmNovoJogo w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        for (const QString &key : keys.split(u' ')) {
+            QWidget *to = QApplication::focusWidget() ? QApplication::focusWidget() : &w;
+            if (key.startsWith(QLatin1String("Tab:"))) {
+                // Tab until the label has the focus, as a person would.
+                QWidget *target = w.findChild<QWidget *>(key.mid(4));
+                QVERIFY(target);
+                QCOMPARE(target->accessibleName(), target == w.Label5[1] ? QStringLiteral("Iniciar") : QStringLiteral("Cancelar"));
+                for (int i = 0; i < 8 && QApplication::focusWidget() != target; ++i)
+                    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), target);
+            } else if (key == QLatin1String("Enter")) {
+                QTest::keyClick(to, Qt::Key_Return);
+            } else if (key == QLatin1String("Space")) {
+                QTest::keyClick(to, Qt::Key_Space);
+            } else if (key == QLatin1String("Esc")) {
+                QTest::keyClick(to, Qt::Key_Escape);
+            } else {
+                QTest::keyClick(to, key.endsWith(u'I') ? Qt::Key_I : Qt::Key_C, Qt::AltModifier);
+            }
+        }
+        QCOMPARE(w.Iniciou(), starts);
+        QVERIFY(!w.isVisible());
+    }
+
     // The program folder's level opens the dialog; "Iniciar" remembers the choice in the user's
     // file only, "Cancelar" remembers nothing.
     void newGameStoresTheLevel()

@@ -123,7 +123,9 @@ private Q_SLOTS:
         QVERIFY(pagina().startsWith(QStringLiteral("\nGênesis\nAutor:")));
         QVERIFY(m_r->RichTextBox2->Locked());
         QCOMPARE(m_r->Icones[0]->toolTip(), QStringLiteral("Anotações para: GÊNESIS"));
-        QCOMPARE(m_r->Icones[9]->toolTip(), QString());
+        // A picture button always says what it does: here it plays the first chapter.
+        QCOMPARE(m_r->Icones[9]->toolTip(), QStringLiteral("Ouvir o capítulo 1"));
+        QCOMPARE(m_r->Icones[9]->accessibleName(), m_r->Icones[9]->toolTip());
         QCOMPARE(m_r->Label3->text(), QStringLiteral("Setas acima e abaixo: muda livro          Setas esquerda e "
                                                      "direita: muda capítulo       Ctrl+N: Anotações"));
         // The shown page has every format of the composed one.

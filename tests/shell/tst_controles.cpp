@@ -1,4 +1,5 @@
 // Sarvinel tests — the drawn progress bar and the picture button.
+#include <QAccessible>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -174,6 +175,32 @@ private Q_SLOTS:
         QCOMPARE(button.FaceAtual(), ButtonTv::Face::Up);
         QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(click.count(), 2);
+
+        // To the keyboard and screen readers it is a button named by its caption: it takes the
+        // focus, shows it, and Space or Enter click it (never while disabled).
+        QVERIFY(button.focusPolicy() & Qt::TabFocus);
+        QCOMPARE(button.accessibleName(), QStringLiteral("Parar o download"));
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&button);
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::Button);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Parar o download"));
+        button.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&button));
+        auto *frame = button.findChild<QWidget *>(QStringLiteral("MolduraDeFoco"));
+        QVERIFY(frame);
+        // Focused by a click it shows no frame; reached from the keyboard it does.
+        QVERIFY(button.hasFocus() && !frame->isVisible());
+        button.clearFocus();
+        button.setFocus(Qt::TabFocusReason);
+        QVERIFY(frame->isVisible() && frame->geometry() == button.rect());
+        QTest::keyClick(&button, Qt::Key_Space);
+        QTest::keyClick(&button, Qt::Key_Return);
+        QCOMPARE(click.count(), 4);
+        face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(click.count(), 5);
+        button.SetEnabled(false);
+        QTest::keyClick(&button, Qt::Key_Space);
+        QCOMPARE(click.count(), 5);
     }
 };
 

@@ -206,6 +206,14 @@ private Q_SLOTS:
         f.Acao(QStringLiteral("botao:2"))->trigger();
         QCOMPARE(abertas(f).count(QStringLiteral("Busca")), 2);
         QCOMPARE(f.AbreFerramenta(18), nullptr);
+        // The tiles are reached with Tab and open their tool on Enter or Space; a click leaves
+        // the focus where it was.
+        QVERIFY(f.Img[2]->focusPolicy() == Qt::TabFocus);
+        QCOMPARE(f.Img[2]->accessibleName(), QStringLiteral("Busca rápida"));
+        f.Img[2]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.Img[2], Qt::Key_Return);
+        QTest::keyClick(f.Img[2], Qt::Key_Space);
+        QCOMPARE(abertas(f).count(QStringLiteral("Busca")), 4);
     }
 
     // F2 cascades, F3 sets the windows side by side, F4 one above the other, and "Organizar

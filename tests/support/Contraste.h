@@ -18,6 +18,13 @@ inline double Luminancia(QRgb c)
     return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
 }
 
+// The contrast ratio of two colours, 1 to 21.
+inline double Contraste(QRgb a, QRgb b)
+{
+    const double la = Luminancia(a), lb = Luminancia(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
 // The commonest colour of a region: what is behind whatever is drawn there.
 inline QRgb CorDeFundo(const QImage &image, const QRect &region)
 {

@@ -122,7 +122,7 @@ Perguntas::Perguntas(QWidget *parent) : QDialog(parent)
         Clicavel::Torna(bar, QStringLiteral("Resposta %1").arg(i), [this, i] {
             Sons::Toca(QStringLiteral("\\Click.wav"));
             Responde(i);
-        }, false);
+        });
     }
 
     const int bottom = kTopoDasBarras + 4 * kPassoDasBarras + 14;

@@ -140,7 +140,7 @@ void Radudo::montaInterface()
         b->setObjectName(QStringLiteral("Icones_%1").arg(i));
         b->setAutoRaise(true);
         b->setIconSize(QSize(28, 28));
-        b->setToolTip(QString::fromUtf16(kBotoes[i].tooltip));
+        Figuras::Dica(b, QString::fromUtf16(kBotoes[i].tooltip));
         if (kBotoes[i].icon[0])
             b->setIcon(Figuras::Icone(QLatin1String(kBotoes[i].icon), QString::fromUtf16(kBotoes[i].glyph)));
         connect(b, &QToolButton::clicked, this, [this, i] { acaoDaBarra(i); });
@@ -151,7 +151,7 @@ void Radudo::montaInterface()
     Icones[12]->hide();
     BtMarcatexto = new QToolButton(ToolBar);
     BtMarcatexto->setObjectName(QStringLiteral("BtMarcatexto"));
-    BtMarcatexto->setToolTip(QStringLiteral("Marca Texto"));
+    Figuras::Dica(BtMarcatexto, QStringLiteral("Marca Texto"));
     BtMarcatexto->setAutoRaise(true);
     BtMarcatexto->setCheckable(true);
     BtMarcatexto->setIconSize(QSize(28, 28));
@@ -184,7 +184,7 @@ void Radudo::montaInterface()
         ImgCap[i]->setIconSize(QSize(24, 24));
         ImgCap[i]->setIcon(Figuras::Icone(QLatin1String(i ? "go-next" : "go-previous"), i ? QStringLiteral("›")
                                                                                            : QStringLiteral("‹")));
-        ImgCap[i]->setToolTip(i ? QStringLiteral("Próximo capítulo") : QStringLiteral("Capítulo anterior"));
+        Figuras::Dica(ImgCap[i], i ? QStringLiteral("Próximo capítulo") : QStringLiteral("Capítulo anterior"));
     }
     connect(ImgCap[0], &QToolButton::clicked, this, &Radudo::Anterior);
     connect(ImgCap[1], &QToolButton::clicked, this, &Radudo::Seguinte);
@@ -483,9 +483,10 @@ void Radudo::mudancaDoSeletor(int index)
 void Radudo::ajustaDicas()
 {
     const QString title = Label2->text();
-    Icones[0]->setToolTip(QStringLiteral("Anotações para: ") + title);
-    Icones[7]->setToolTip(QStringLiteral("Imprimir") + title);
-    Icones[9]->setToolTip(m_capitulo == 0 ? QString() : QStringLiteral("Ouvir ") + title);
+    Figuras::Dica(Icones[0], QStringLiteral("Anotações para: ") + title);
+    Figuras::Dica(Icones[7], QStringLiteral("Imprimir") + title);
+    // On a book's introduction it plays the first chapter.
+    Figuras::Dica(Icones[9], m_capitulo == 0 ? QStringLiteral("Ouvir o capítulo 1") : QStringLiteral("Ouvir ") + title);
 }
 
 // ---- Chapter picker ------------------------------------------------------------------------

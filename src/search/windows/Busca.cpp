@@ -53,7 +53,7 @@ Busca::Busca(QWidget *parent) : QWidget(parent)
     Image4->setObjectName(QStringLiteral("Image4"));
     Image4->setAutoRaise(true);
     Image4->setIcon(Figuras::Icone(QStringLiteral("document-open"), QStringLiteral("E")));
-    Image4->setToolTip(QStringLiteral("Abrir no seu editor de textos"));
+    Figuras::Dica(Image4, QStringLiteral("Abrir no seu editor de textos"));
     Image4->setCursor(Figuras::PonteiroMao());
     // Two rows, so that the buttons keep their captions in a narrow window.
     auto *rows = new QVBoxLayout;

@@ -149,6 +149,7 @@ FrmSelecionar::FrmSelecionar(QWidget *parent) : QWidget(parent)
         Image6[i] = new QToolButton(Picture3);
         Image6[i]->setObjectName(QStringLiteral("Image6_%1").arg(i));
         Image6[i]->setAutoRaise(true);
+        Figuras::Dica(Image6[i], i ? QStringLiteral("Próxima opção de onde procurar") : QStringLiteral("Opção anterior de onde procurar"));
         Image6[i]->setIcon(Figuras::Icone(QLatin1String(i ? "go-next" : "go-previous"), i ? QStringLiteral("›") : QStringLiteral("‹")));
     }
     Label7 = rotulo(Picture3, "Label7", QString(), true);

@@ -145,6 +145,11 @@ void Torna(QWidget *control, const QString &name, std::function<void()> action, 
     control->setProperty(kDica, tip);
     control->setFocusPolicy(Qt::StrongFocus);
     new Acao(control, std::move(action));
+    // Qt may already hold the control's interface as a plain label (any change of its text
+    // makes one): from now on it is a button.
+    QAccessibleInterface *before = QAccessible::queryAccessibleInterface(control);
+    if (before && before->role() != QAccessible::Button)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
     DefineNome(control, name);
 }
 

@@ -98,15 +98,19 @@ QCursor PonteiroMarcaTexto()
     return QCursor(MarcaTexto(), 6, 26);
 }
 
+void Dica(QWidget *control, const QString &tip)
+{
+    control->setToolTip(tip);
+    control->setAccessibleName(tip);
+}
+
 QToolButton *BotaoDaJanela(QWidget *parent, int index, const QString &tip, const QString &themeName,
                            const QString &glyph, int iconSize)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QStringLiteral("Image1_%1").arg(index));
-    if (!tip.isEmpty()) {
-        button->setToolTip(tip);
-        button->setAccessibleName(tip);
-    }
+    if (!tip.isEmpty())
+        Dica(button, tip);
     button->setAutoRaise(true);
     button->setIconSize(QSize(iconSize, iconSize));
     button->setIcon(Icone(themeName, glyph));

@@ -29,6 +29,9 @@ QCursor PonteiroMarcaTexto();
 QToolButton *BotaoDaJanela(QWidget *parent, int index, const QString &tip, const QString &themeName,
                            const QString &glyph, int iconSize = 28);
 
+// The tip of a control that shows a picture, never a text: also its name to screen readers.
+void Dica(QWidget *control, const QString &tip);
+
 // A font as the windows name them: family, points, bold, underline.
 QFont Fonte(const QString &family, double points, bool bold = false, bool underline = false);
 

@@ -11,12 +11,32 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr double kTwipsPorPixel = 15.0;
+// A run's own colour, which the screen may show lighter.
+constexpr int kCorOriginal = QTextFormat::UserProperty + 1;
 
-QTextCharFormat paraQt(const FormatoTexto &f)
+double luminancia(const QColor &c)
+{
+    auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+}
+
+double contraste(const QColor &a, const QColor &b)
+{
+    const double la = luminancia(a), lb = luminancia(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+bool escuro(const QColor &fundo)
+{
+    return luminancia(fundo) < 0.18;
+}
+
+QTextCharFormat paraQt(const FormatoTexto &f, const RichTextPane::Tela &tela = RichTextPane::Tela())
 {
     QTextCharFormat c;
     c.setFontFamilies({f.fonte});
@@ -24,7 +44,9 @@ QTextCharFormat paraQt(const FormatoTexto &f)
     c.setFontWeight(f.negrito ? QFont::Bold : QFont::Normal);
     c.setFontItalic(f.italico);
     c.setFontUnderline(f.sublinhado);
-    c.setForeground(f.cor);
+    c.setForeground(RichTextPane::CorNaTela(f.cor, tela));
+    // Always, so that a run formatted again never keeps an older run's colour here.
+    c.setProperty(kCorOriginal, f.cor);
     return c;
 }
 
@@ -39,7 +61,9 @@ FormatoTexto doQt(const QTextCharFormat &c, const QTextBlockFormat &b)
     f.negrito = c.fontWeight() >= QFont::Bold;
     f.italico = c.fontItalic();
     f.sublinhado = c.fontUnderline();
-    if (c.foreground().style() != Qt::NoBrush)
+    if (c.hasProperty(kCorOriginal))
+        f.cor = c.property(kCorOriginal).value<QColor>();
+    else if (c.foreground().style() != Qt::NoBrush)
         f.cor = c.foreground().color();
     f.recuoEsquerdo = qRound(b.leftMargin() * kTwipsPorPixel);
     f.recuoDireito = qRound(b.rightMargin() * kTwipsPorPixel);
@@ -76,7 +100,68 @@ RichTextPane::RichTextPane(QWidget *parent) : QTextEdit(parent)
     });
 }
 
-void RichTextPane::Preenche(QTextDocument *doc, const StyledText &content, QVector<qsizetype> *blockStarts)
+QColor RichTextPane::CorNaTela(const QColor &cor, const Tela &tela)
+{
+    const bool dark = escuro(tela.fundo);
+    // Text in black (or nearly) on a dark pane takes the pane's own text colour.
+    if (dark && luminancia(cor) < 0.02)
+        return contraste(tela.texto, tela.fundo) >= 4.5 ? tela.texto : QColor(Qt::white);
+    // Any other colour too faint on its background goes towards white (or black), a tenth at a
+    // time, until it reads as text should.
+    const float end = dark ? 1.0f : 0.0f;
+    QColor shown = cor;
+    for (int step = 1; step <= 10 && contraste(shown, tela.fundo) < 4.5; ++step) {
+        const float t = step / 10.0f;
+        shown = QColor::fromRgbF(cor.redF() + (end - cor.redF()) * t, cor.greenF() + (end - cor.greenF()) * t,
+                                 cor.blueF() + (end - cor.blueF()) * t);
+    }
+    return shown;
+}
+
+void RichTextPane::CoresOriginais(QTextDocument *doc)
+{
+    QTextCursor cur(doc);
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment frag = it.fragment();
+            if (!frag.charFormat().hasProperty(kCorOriginal))
+                continue;
+            QTextCharFormat own;
+            own.setForeground(frag.charFormat().property(kCorOriginal).value<QColor>());
+            cur.setPosition(frag.position());
+            cur.setPosition(frag.position() + frag.length(), QTextCursor::KeepAnchor);
+            cur.mergeCharFormat(own);
+        }
+    }
+}
+
+RichTextPane::Tela RichTextPane::telaAtual() const
+{
+    // The colours the pane is painted in, with the skin's sheet applied.
+    ensurePolished();
+    return Tela{viewport()->palette().color(QPalette::Base), palette().color(QPalette::Text)};
+}
+
+void RichTextPane::changeEvent(QEvent *e)
+{
+    QTextEdit::changeEvent(e);
+    if (e->type() != QEvent::PaletteChange && e->type() != QEvent::StyleChange)
+        return;
+    // A look that turns the pane dark or light again: what the program shows is coloured anew,
+    // in place. What the user is editing keeps its colours until it is shown again.
+    const Tela now = telaAtual();
+    if (!m_locked || m_filling || (now.fundo == m_tela.fundo && now.texto == m_tela.texto))
+        return;
+    const int top = verticalScrollBar()->value();
+    const QTextCursor caret = textCursor();
+    const StyledText content = Conteudo();
+    Mostra(content);
+    setTextCursor(caret);
+    verticalScrollBar()->setValue(top);
+}
+
+void RichTextPane::Preenche(QTextDocument *doc, const StyledText &content, QVector<qsizetype> *blockStarts,
+                            const Tela &tela)
 {
     doc->clear();
     blockStarts->clear();
@@ -87,16 +172,16 @@ void RichTextPane::Preenche(QTextDocument *doc, const StyledText &content, QVect
     cur.beginEditBlock();
 
     QHash<const FormatoTexto *, QTextCharFormat> cache;
-    auto charFormat = [&cache](const FormatoTexto *f) -> const QTextCharFormat & {
+    auto charFormat = [&cache, &tela](const FormatoTexto *f) -> const QTextCharFormat & {
         auto it = cache.find(f);
         if (it == cache.end())
-            it = cache.insert(f, paraQt(*f));
+            it = cache.insert(f, paraQt(*f, tela));
         return it.value();
     };
 
     const QVector<StyledText::Trecho> runs = content.Trechos();
     cur.setBlockFormat(blocoQt(n ? *runs.first().formato : content.TypingFormat()));
-    cur.setBlockCharFormat(paraQt(n ? *runs.first().formato : content.TypingFormat()));
+    cur.setBlockCharFormat(paraQt(n ? *runs.first().formato : content.TypingFormat(), tela));
     qsizetype next = 0;
     for (int r = 0; r < runs.size(); ++r) {
         const auto &run = runs[r];
@@ -122,7 +207,7 @@ void RichTextPane::Preenche(QTextDocument *doc, const StyledText &content, QVect
         }
     }
     if (n == 0)
-        cur.setCharFormat(paraQt(content.TypingFormat()));
+        cur.setCharFormat(paraQt(content.TypingFormat(), tela));
     cur.endEditBlock();
 }
 
@@ -131,7 +216,8 @@ void RichTextPane::Mostra(const StyledText &content)
     m_filling = true;
     m_content = content;
     setUndoRedoEnabled(false); // also forgets the steps of the previous content
-    Preenche(document(), content, &m_blockStarts);
+    m_tela = telaAtual();
+    Preenche(document(), content, &m_blockStarts, m_tela);
     setUndoRedoEnabled(!m_locked);
     m_dirty = false;
     m_filling = false;
@@ -213,7 +299,7 @@ void RichTextPane::Formata(qsizetype start, qsizetype length, const std::functio
             ++j;
         cur.setPosition(int(ParaDocumento(i)));
         cur.setPosition(int(ParaDocumento(j)), QTextCursor::KeepAnchor);
-        cur.mergeCharFormat(paraQt(f));
+        cur.mergeCharFormat(paraQt(f, m_tela));
         i = j;
     }
     cur.endEditBlock();

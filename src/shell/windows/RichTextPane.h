@@ -2,10 +2,18 @@
 // StyledText and answers in the StyledText's positions (a CR LF counts as two).
 #pragma once
 
+#include <QColor>
 #include <QTextEdit>
 #include <QVector>
 
 #include "shell/StyledText.h"
+
+// What a pane is painted on: its background and its own text colour.
+struct TelaDoPainel
+{
+    QColor fundo = QColor(255, 255, 255);
+    QColor texto = QColor(0, 0, 0);
+};
 
 class RichTextPane : public QTextEdit
 {
@@ -63,8 +71,16 @@ public:
     // Called from a KeyDown handler that acted on the key: the key goes no further.
     void ConsomeTecla() { m_teclaConsumida = true; }
 
+    // The colours a pane shows its runs in: the content's own where they read well; on a dark
+    // pane (a dark desktop) black text takes the pane's text colour; any colour too faint on its
+    // background is lightened (or darkened) until legible. The content keeps its colours.
+    using Tela = TelaDoPainel;
+    static QColor CorNaTela(const QColor &cor, const Tela &tela);
     // Builds the document of a content (exposed for the display benchmarks).
-    static void Preenche(QTextDocument *doc, const StyledText &content, QVector<qsizetype> *blockStarts);
+    static void Preenche(QTextDocument *doc, const StyledText &content, QVector<qsizetype> *blockStarts,
+                         const Tela &tela = Tela());
+    // The content's own colours back in a copy of a pane's document, for paper.
+    static void CoresOriginais(QTextDocument *doc);
 
 Q_SIGNALS:
     void MouseMove(const QPoint &pos, Qt::MouseButtons buttons);
@@ -79,8 +95,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    void changeEvent(QEvent *e) override;
 
 private:
+    Tela telaAtual() const;
     void atualizaDoDocumento() const;
     // Ctrl+B, Ctrl+I, Ctrl+U and Ctrl+Y of an editable pane; true when the key was one of them.
     bool teclaDeEdicao(QKeyEvent *e);
@@ -93,5 +111,6 @@ private:
     bool m_locked = false;
     bool m_customPointer = false;
     bool m_teclaConsumida = false;
+    Tela m_tela; // what the shown document was coloured for
     QCursor m_cursor;
 };

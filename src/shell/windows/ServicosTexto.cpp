@@ -57,6 +57,8 @@ bool ImprimeDocumento(QPrinter &printer, const QTextDocument &document)
 
     // Lay a copy out on the printer itself, pages as tall as the body between the margins.
     std::unique_ptr<QTextDocument> doc(document.clone());
+    // Paper is white whatever the screen's look: the text keeps its own colours there.
+    RichTextPane::CoresOriginais(doc.get());
     doc->documentLayout()->setPaintDevice(&printer);
     QTextFrameFormat frame = doc->rootFrame()->frameFormat();
     frame.setMargin(0);

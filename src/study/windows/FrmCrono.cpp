@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include "common/PastaPrograma.h"
+#include "shell/windows/Clicavel.h"
 #include "shell/windows/Figuras.h"
 #include "study/windows/ConsultaSobMouse.h"
 
@@ -107,15 +108,16 @@ void FrmCrono::desenha(int width)
         auto *spot = new PontoDaCronologia(m.palavra, Picture1);
         spot->setObjectName(QStringLiteral("Image1_%1").arg(index++));
         spot->setGeometry(m.rotulo);
-        spot->setToolTip(m.palavra);
-        spot->setAccessibleName(m.texto);
-        spot->setAccessibleDescription(QStringLiteral("Abre o dicionário em %1").arg(m.palavra));
         spot->show();
         spot->installEventFilter(this);
         connect(spot, &PontoDaCronologia::Clicado, this, [this](const QString &word) {
             if (AbreDicionario)
                 AbreDicionario(this, word);
         });
+        // Tab goes from name to name, Space or Enter opens the dictionary.
+        Clicavel::Torna(spot, m.texto, [spot] { Q_EMIT spot->Clicado(spot->Palavra()); });
+        spot->setToolTip(m.palavra);
+        spot->setAccessibleDescription(QStringLiteral("Abre o dicionário em %1").arg(m.palavra));
         Image1.append(spot);
     }
 }
@@ -190,6 +192,14 @@ bool FrmCrono::eventFilter(QObject *watched, QEvent *e)
     if (e->type() == QEvent::Wheel) {
         wheelEvent(static_cast<QWheelEvent *>(e));
         return e->isAccepted();
+    }
+    // A name reached with Tab comes into view.
+    if (e->type() == QEvent::FocusIn) {
+        if (auto *spot = qobject_cast<PontoDaCronologia *>(watched)) {
+            const int top = spot->y() + Picture1->y(), bottom = top + spot->height();
+            if (top < 0 || bottom > PicMain->height())
+                VScroll1->setValue(qRound(qMax(0, spot->y() - PicMain->height() / 3) * TwipsPorPixel / TwipsPorUnidade));
+        }
     }
     return QWidget::eventFilter(watched, e);
 }

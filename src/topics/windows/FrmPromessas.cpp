@@ -84,6 +84,8 @@ FrmPromessas::FrmPromessas(QWidget *parent) : QDialog(parent)
         l->installEventFilter(this);
     Clicavel::TornaPorClique(Label2, QStringLiteral("Outra promessa"));
     Image1->setAccessibleName(Image1->toolTip());
+    // Its caption is the label beside it.
+    Figuras::Dica(Check1, Label3->text());
     connect(Image1, &QToolButton::clicked, this, &QDialog::close);
 
     ExibeVerso();
