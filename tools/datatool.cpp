@@ -11,6 +11,8 @@
 
 #include "common/Cp1252.h"
 #include "common/Gravacao.h"
+#include "common/TextoUtil.h"
+#include "scripture/BookTable.h"
 #include "reader/Compilador.h"
 #include "study/Dicionario.h"
 #include "topics/Temas.h"
@@ -107,6 +109,26 @@ int som(const QString &name, const QString &out)
     return GravaArquivo(out, wav, &why) ? 0 : falha(QStringLiteral("não foi possível gravar %1: %2").arg(out, why));
 }
 
+// The bash completion of the terminal tool: the template with the books' names, and the same
+// names without accents to compare what is typed with, from the program's own table.
+int completar(const QString &in, const QString &out)
+{
+    QFile src(in);
+    if (!src.open(QIODevice::ReadOnly))
+        return falha(QStringLiteral("não foi possível ler ") + in);
+    QString text = QString::fromUtf8(src.readAll());
+    QStringList nomes, chaves;
+    for (int ordinal = 1; ordinal <= BookTable::NumLivros; ++ordinal) {
+        const QString nome = BookTable::PorOrdinal(ordinal)->nome;
+        nomes << QStringLiteral("    '%1'").arg(nome);
+        chaves << QStringLiteral("    '%1'").arg(SemAcentos(nome));
+    }
+    text.replace(QStringLiteral("@LIVROS@"), nomes.join(u'\n'));
+    text.replace(QStringLiteral("@CHAVES@"), chaves.join(u'\n'));
+    QString why;
+    return GravaArquivo(out, text.toUtf8(), &why) ? 0 : falha(QStringLiteral("não foi possível gravar %1: %2").arg(out, why));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -116,6 +138,8 @@ int main(int argc, char *argv[])
     QString error;
     if (args.size() == 3 && args[0] == QLatin1String("texto"))
         return texto(args[1], args[2]);
+    if (args.size() == 3 && args[0] == QLatin1String("completar"))
+        return completar(args[1], args[2]);
     if (args.size() == 3 && args[0] == QLatin1String("som"))
         return som(args[1], args[2]);
     if (args.size() == 3 && args[0] == QLatin1String("livros"))
@@ -135,5 +159,5 @@ int main(int argc, char *argv[])
     if (args.size() == 3 && args[0] == QLatin1String("palavras"))
         return CacaPalavras::CompilaPalavras(args[1], args[2], &error) ? 0 : falha(error);
     return falha(QStringLiteral("uso: sarvinel-datatool texto|livros|titulos|nomes|nomes2|decompila-nomes|temas|perguntas|"
-                                "palavras ENTRADA SAIDA, ou som NOME SAIDA"));
+                                "palavras|completar ENTRADA SAIDA, ou som NOME SAIDA"));
 }
