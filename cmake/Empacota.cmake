@@ -105,7 +105,7 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "e caça-palavras. Traz também sarvinel-cli, ferramenta de terminal para ler e"
     "pesquisar o texto, e o site local do programa (sarvinel-site), que o systemd"
     "do usuário inicia sozinho na primeira conexão a 127.0.0.1:8765: o áudio da"
-    "Bíblia (\"Ouvir\"), os vídeos e as páginas de suporte funcionam sem abrir um"
+    "Bíblia (“Ouvir”), os vídeos e as páginas de suporte funcionam sem abrir um"
     "terminal.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SARVINEL_MANTENEDOR}")
