@@ -1,26 +1,34 @@
 # Sarvinel — installing the program as a Linux desktop program, and its Debian package.
 #
-# The program folder goes whole under lib/sarvinel, as the build assembled it: the program finds
-# its data beside its real executable (applicationDirPath follows /proc/self/exe), so the links
-# in bin work and the installed folder may be read-only. The menu entry, the icons and the
-# AppStream data go where the desktop looks for them.
+# bin: the program and the terminal tool. lib/sarvinel: the local site, which only systemd starts.
+# share/sarvinel: the data that is the same on every machine (texts, pictures, sounds, skins,
+# help) and the site's folder; the programs find it from their own folder (PastaPrograma), so any
+# prefix works and the installed data may be read-only. The menu entry, the icons, the AppStream
+# data, the manual pages, the bash completion and the systemd user units go where the desktop,
+# man, bash and systemd look for them.
 
-set(SARVINEL_PASTA_INSTALADA "lib/sarvinel")
 set(_linux "${PROJECT_SOURCE_DIR}/packaging/linux")
+set(_empacota "${PROJECT_BINARY_DIR}/empacota")
 
-# Exactly what the build put into the program folder: the two executables and the data list of
-# data/CMakeLists.txt. The build-time tool, the local site, the tests and the benchmarks live
-# elsewhere in the build folder and are never installed.
-install(TARGETS sarvinel sarvinel-cli RUNTIME DESTINATION "${SARVINEL_PASTA_INSTALADA}")
+# Resolved at start-up, so a library call the loader could not resolve fails at once and not in
+# the middle of a session, and the relocation tables are read-only after loading.
+foreach(_programa sarvinel sarvinel-cli sarvinel-site)
+    target_link_options(${_programa} PRIVATE "LINKER:-z,relro" "LINKER:-z,now")
+endforeach()
+
+# Exactly what the build put into the program folder and the site folder: the data lists of
+# data/CMakeLists.txt and tools/site/CMakeLists.txt. The build-time tool, the tests and the
+# benchmarks are never installed.
+install(TARGETS sarvinel sarvinel-cli RUNTIME DESTINATION "${SARVINEL_BIN_INSTALADA}")
+install(TARGETS sarvinel-site RUNTIME DESTINATION "${SARVINEL_LIB_INSTALADA}")
 get_target_property(_arquivos sarvinel_dados SARVINEL_ARQUIVOS)
-install(FILES ${_arquivos} DESTINATION "${SARVINEL_PASTA_INSTALADA}")
-
-# Relative links, so that the tree works under any prefix (and inside the package).
-file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/empacota/bin")
-foreach(_programa sarvinel sarvinel-cli)
-    set(_ligacao "${PROJECT_BINARY_DIR}/empacota/bin/${_programa}")
-    file(CREATE_LINK "../${SARVINEL_PASTA_INSTALADA}/${_programa}" "${_ligacao}" SYMBOLIC)
-    install(FILES "${_ligacao}" DESTINATION bin)
+install(FILES ${_arquivos} DESTINATION "${SARVINEL_DADOS_INSTALADOS}")
+get_target_property(_site sarvinel_site_dados SARVINEL_ARQUIVOS)
+get_target_property(_pasta_do_site sarvinel_site_dados SARVINEL_PASTA)
+foreach(_arquivo ${_site})
+    file(RELATIVE_PATH _relativo "${_pasta_do_site}" "${_arquivo}")
+    get_filename_component(_pasta "${SARVINEL_DADOS_INSTALADOS}/site/${_relativo}" DIRECTORY)
+    install(FILES "${_arquivo}" DESTINATION "${_pasta}")
 endforeach()
 
 install(FILES "${_linux}/sarvinel.desktop" DESTINATION share/applications)
@@ -32,6 +40,48 @@ foreach(_tamanho 16 22 24 32 48 64 128 256)
 endforeach()
 install(FILES "${_linux}/icones/sarvinel.svg" DESTINATION share/icons/hicolor/scalable/apps)
 install(FILES "${PROJECT_SOURCE_DIR}/packaging/debian/copyright" DESTINATION share/doc/sarvinel)
+
+# Compressed as Debian keeps them (-n: no name or time inside, so the same source gives the same
+# bytes): the manual pages and the changelog. The bash completion carries the book table's names.
+file(MAKE_DIRECTORY "${_empacota}")
+set(_gerados "")
+foreach(_par "packaging/man/sarvinel.1;sarvinel.1.gz" "packaging/man/sarvinel-cli.1;sarvinel-cli.1.gz"
+              "packaging/debian/changelog;changelog.Debian.gz")
+    list(GET _par 0 _origem)
+    list(GET _par 1 _destino)
+    add_custom_command(OUTPUT "${_empacota}/${_destino}"
+        COMMAND sh -c "gzip -9n < \"$1\" > \"$2\"" sh "${PROJECT_SOURCE_DIR}/${_origem}" "${_empacota}/${_destino}"
+        DEPENDS "${PROJECT_SOURCE_DIR}/${_origem}" VERBATIM)
+    list(APPEND _gerados "${_empacota}/${_destino}")
+endforeach()
+add_custom_command(OUTPUT "${_empacota}/sarvinel-cli"
+    COMMAND sarvinel-datatool completar "${_linux}/sarvinel-cli.bash-completion.in" "${_empacota}/sarvinel-cli"
+    DEPENDS sarvinel-datatool "${_linux}/sarvinel-cli.bash-completion.in"
+    COMMENT "Gerando a completação do bash de sarvinel-cli" VERBATIM)
+list(APPEND _gerados "${_empacota}/sarvinel-cli")
+add_custom_target(sarvinel_empacota ALL DEPENDS ${_gerados})
+install(FILES "${_empacota}/sarvinel.1.gz" "${_empacota}/sarvinel-cli.1.gz" DESTINATION share/man/man1)
+install(FILES "${_empacota}/changelog.Debian.gz" DESTINATION share/doc/sarvinel)
+install(FILES "${_empacota}/sarvinel-cli" DESTINATION share/bash-completion/completions)
+
+# The local site as a systemd user service started by its socket on the first connection, enabled
+# for every user by the link in sockets.target.wants (no maintainer scripts to run). The service
+# names the site by its full path, known only when installing (cpack installs under /usr).
+set(_systemd "lib/systemd/user")
+install(FILES "${PROJECT_SOURCE_DIR}/packaging/systemd/sarvinel-site.socket" DESTINATION "${_systemd}")
+install(CODE "set(_modelo \"${PROJECT_SOURCE_DIR}/packaging/systemd/sarvinel-site.service.in\")
+    set(_programa \"${SARVINEL_LIB_INSTALADA}/sarvinel-site\")
+    set(_pasta \"${_systemd}\")")
+install(CODE [[
+    set(SARVINEL_SITE "${CMAKE_INSTALL_PREFIX}/${_programa}")
+    set(_destino "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${_pasta}")
+    message(STATUS "Installing: ${_destino}/sarvinel-site.service")
+    configure_file("${_modelo}" "${_destino}/sarvinel-site.service" @ONLY)
+    file(MAKE_DIRECTORY "${_destino}/sockets.target.wants")
+    file(CREATE_LINK "../sarvinel-site.socket" "${_destino}/sockets.target.wants/sarvinel-site.socket" SYMBOLIC)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${_destino}/sarvinel-site.service"
+                                             "${_destino}/sockets.target.wants/sarvinel-site.socket")
+]])
 
 # The Debian package: cpack -G DEB (scripts/package.sh builds first). Installing and packing take
 # what is built and never start a build: the package test runs beside the others, and builds
@@ -53,7 +103,10 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "versículos marcados, pesquisas, minidicionário, pesos e medidas, cronologia,"
     "mapas, temas, profecias, dias comemorativos, caixa de promessas, quiz bíblico"
     "e caça-palavras. Traz também sarvinel-cli, ferramenta de terminal para ler e"
-    "pesquisar o texto.")
+    "pesquisar o texto, e o site local do programa (sarvinel-site), que o systemd"
+    "do usuário inicia sozinho na primeira conexão a 127.0.0.1:8765: o áudio da"
+    "Bíblia (“Ouvir”), os vídeos e as páginas de suporte funcionam sem abrir um"
+    "terminal.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SARVINEL_MANTENEDOR}")
 # Debian files Bible texts and dictionaries under "text"; the menu's category (Education) is the

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts Sarvinel. Unless another site was chosen (--site, SARVINEL_SITE or
+# Installs what building and running need, builds the program (configuring the build folder only
+# the first time) and starts Sarvinel. Unless another site was chosen (--site, SARVINEL_SITE or
 # the setting "Site"), the program's local site is started beside it when nothing answers at
 # 127.0.0.1:8765, and stopped when the program ends, so that "Ouvir", the videos and the update
 # check work at once.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-"$here/setup.sh"
+"$here/setup.sh" --alvos "sarvinel sarvinel-cli sarvinel-site sarvinel_dados"
 build="${SARVINEL_BUILD_DIR:-$(dirname "$here")/build}"
 
 chosen=""

@@ -3,5 +3,5 @@
 # --porta says otherwise; --help lists the options).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-"$here/setup.sh"
+"$here/setup.sh" --alvos "sarvinel-site"
 exec "${SARVINEL_BUILD_DIR:-$(dirname "$here")/build}/site/sarvinel-site" --porta 8765 "$@"

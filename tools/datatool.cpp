@@ -11,6 +11,8 @@
 
 #include "common/Cp1252.h"
 #include "common/Gravacao.h"
+#include "common/TextoUtil.h"
+#include "scripture/BookTable.h"
 #include "reader/Compilador.h"
 #include "study/Cronologia.h"
 #include "study/Dicionario.h"
@@ -108,6 +110,26 @@ int som(const QString &name, const QString &out)
     return GravaArquivo(out, wav, &why) ? 0 : falha(QStringLiteral("não foi possível gravar %1: %2").arg(out, why));
 }
 
+// The bash completion of the terminal tool: the template with the books' names, and the same
+// names without accents to compare what is typed with, from the program's own table.
+int completar(const QString &in, const QString &out)
+{
+    QFile src(in);
+    if (!src.open(QIODevice::ReadOnly))
+        return falha(QStringLiteral("não foi possível ler ") + in);
+    QString text = QString::fromUtf8(src.readAll());
+    QStringList nomes, chaves;
+    for (int ordinal = 1; ordinal <= BookTable::NumLivros; ++ordinal) {
+        const QString nome = BookTable::PorOrdinal(ordinal)->nome;
+        nomes << QStringLiteral("    '%1'").arg(nome);
+        chaves << QStringLiteral("    '%1'").arg(SemAcentos(nome));
+    }
+    text.replace(QStringLiteral("@LIVROS@"), nomes.join(u'\n'));
+    text.replace(QStringLiteral("@CHAVES@"), chaves.join(u'\n'));
+    QString why;
+    return GravaArquivo(out, text.toUtf8(), &why) ? 0 : falha(QStringLiteral("não foi possível gravar %1: %2").arg(out, why));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -119,6 +141,8 @@ int main(int argc, char *argv[])
         return texto(args[1], args[2]);
     if (args.size() == 3 && args[0] == QLatin1String("cronologia"))
         return Cronologia::Compila(args[1], args[2], &error) ? 0 : falha(error);
+    if (args.size() == 3 && args[0] == QLatin1String("completar"))
+        return completar(args[1], args[2]);
     if (args.size() == 3 && args[0] == QLatin1String("som"))
         return som(args[1], args[2]);
     if (args.size() == 3 && args[0] == QLatin1String("livros"))
@@ -137,6 +161,6 @@ int main(int argc, char *argv[])
         return Quiz::Compila(args[1], args[2], &error) ? 0 : falha(error);
     if (args.size() == 3 && args[0] == QLatin1String("palavras"))
         return CacaPalavras::CompilaPalavras(args[1], args[2], &error) ? 0 : falha(error);
-    return falha(QStringLiteral("uso: sarvinel-datatool texto|cronologia|livros|titulos|nomes|nomes2|decompila-nomes|temas|perguntas|"
-                                "palavras ENTRADA SAIDA, ou som NOME SAIDA"));
+    return falha(QStringLiteral("uso: sarvinel-datatool texto|cronologia|livros|titulos|nomes|nomes2|decompila-nomes|temas|"
+                                "perguntas|palavras|completar ENTRADA SAIDA, ou som NOME SAIDA"));
 }

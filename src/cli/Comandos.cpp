@@ -2,6 +2,7 @@
 #include "cli/Comandos.h"
 
 #include "common/Ini.h"
+#include "common/Terminal.h"
 #include "common/TextoUtil.h"
 #include "online/Atualizacao.h"
 #include "online/Audio.h"
@@ -77,6 +78,7 @@ const char *const kAjuda =
     "  atualizacao       pergunta ao site se há uma versão mais nova do programa\n"
     "  videos            a lista de vídeos recomendados: título e endereço, um por linha\n"
     "  --help            mostra esta ajuda\n"
+    "  --version         mostra a versão\n"
     "\n"
     "Opções:\n"
     "  --pasta PASTA     lê os textos de PASTA em vez da pasta do programa\n"
@@ -757,6 +759,11 @@ int ExecutaComando(const QStringList &argsIn, QTextStream &out, QTextStream &err
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
         (args.isEmpty() ? err : out) << kAjuda;
         return args.isEmpty() ? 2 : 0;
+    }
+    if (args.first() == QLatin1String("--version")) {
+        out << Terminal::Versao(QStringLiteral("sarvinel-cli"),
+                                QStringLiteral("Ferramenta de terminal para ler e pesquisar a Bíblia em português."));
+        return 0;
     }
     const QString comando = args.takeFirst();
     if (comando == QLatin1String("corpo"))

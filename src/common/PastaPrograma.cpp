@@ -29,11 +29,31 @@ QString SemSeparadorFinal(const QString &folder)
     return f;
 }
 
+QString PastaDosDados(const QString &pastaDoExecutavel)
+{
+    const QString junto = SemSeparadorFinal(pastaDoExecutavel);
+    // The build folder (and any copy of it) keeps the data beside the executables.
+    if (QFileInfo::exists(junto + QStringLiteral("/version.ini")))
+        return junto;
+#ifdef SARVINEL_DADOS_INSTALADOS
+    // Installed, the data that is the same on every machine lies under share, found from the
+    // executable's folder so that any prefix works (and an unpacked package too).
+    const QString instalada = QDir::cleanPath(junto + QStringLiteral("/" SARVINEL_DADOS_INSTALADOS));
+    if (QFileInfo(instalada).isDir())
+        return SemSeparadorFinal(instalada);
+#endif
+    return junto;
+}
+
 QString Caminho()
 {
     if (foiDefinida())
         return definida();
-    return SemSeparadorFinal(QCoreApplication::applicationDirPath());
+    // Looked up once per run (a few stat calls), when the application knows its executable.
+    static QString pasta;
+    if (pasta.isNull() && QCoreApplication::instance())
+        pasta = PastaDosDados(QCoreApplication::applicationDirPath());
+    return pasta.isNull() ? SemSeparadorFinal(QCoreApplication::applicationDirPath()) : pasta;
 }
 
 void Define(const QString &folder)

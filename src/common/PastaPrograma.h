@@ -5,9 +5,13 @@
 
 namespace PastaPrograma {
 
-// The folder of the program file without a trailing separator ("/" becomes "", so that
-// folder + "/Velho.txt" is always a valid path).
+// The folder of the program's data without a trailing separator ("/" becomes "", so that
+// folder + "/Velho.txt" is always a valid path): PastaDosDados of the executable's folder.
 QString Caminho();
+// The data beside the executable (the build folder, where "version.ini" lies next to the
+// programs), else the installed data folder, "share/sarvinel" of the same prefix
+// (/usr/bin/sarvinel reads /usr/share/sarvinel), else the executable's folder itself.
+QString PastaDosDados(const QString &pastaDoExecutavel);
 // Tests and the command-line tool may point the program at another folder.
 void Define(const QString &folder);
 // Strips the trailing separators of a folder text.

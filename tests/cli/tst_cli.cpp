@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "common/Cp1252.h"
+#include "common/Versao.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -294,6 +295,37 @@ private Q_SLOTS:
         QCOMPARE(r.status, 0);
         QVERIFY(r.out.contains(QLatin1String("corpo LIVRO CAP")));
         QCOMPARE(run({"nada"}).status, 2);
+    }
+
+    // An answer that cannot be written is a failure: the status says so and the reason goes to
+    // the error output, for the text commands, the RTF page, the help and the version alike.
+    void writeErrors_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("corpo") << QStringList{"corpo", "Gn", "1"};
+        QTest::newRow("pagina --rtf") << QStringList{"pagina", "Gn", "1", "--rtf"};
+        QTest::newRow("dicionario --lista") << QStringList{"dicionario", "--lista"};
+        QTest::newRow("--help") << QStringList{"--help"};
+        QTest::newRow("--version") << QStringList{"--version"};
+    }
+    void writeErrors()
+    {
+        QFETCH(QStringList, args);
+        QProcess p;
+        p.setStandardOutputFile(QStringLiteral("/dev/full"));
+        p.start(TestSupport::programDir() + QStringLiteral("/sarvinel-cli"), QStringList{"--pasta", m_dir.path()} + args);
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QStringLiteral("Erro de escrita: não há espaço no dispositivo\n"));
+    }
+
+    void version()
+    {
+        const Result r = run({"--version"});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.err, QString());
+        QVERIFY2(r.out.startsWith(QStringLiteral("sarvinel-cli (Sarvinel) versão %1\n").arg(QStringLiteral(SARVINEL_VERSAO))),
+                 qPrintable(r.out));
     }
 
     void rtfPlainText()

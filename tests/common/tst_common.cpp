@@ -257,6 +257,34 @@ private Q_SLOTS:
         // A file still to be created keeps the spelling it was given.
         QCOMPARE(PastaPrograma::Arquivo(QStringLiteral("\\Novo.ini")), dir.path() + QStringLiteral("/Novo.ini"));
     }
+
+    // Where the data is found from the executable's folder: beside it in the build folder,
+    // under share/sarvinel of the same prefix once installed.
+    void dataFolderOfTheExecutable_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("executableFolder");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("build folder") << QStringList{"build/sarvinel/version.ini", "build/sarvinel/Velho.txt"}
+                                      << "build/sarvinel" << "build/sarvinel";
+        QTest::newRow("installed") << QStringList{"usr/share/sarvinel/version.ini", "usr/bin/.keep"} << "usr/bin"
+                                   << "usr/share/sarvinel";
+        QTest::newRow("installed, trailing separator")
+            << QStringList{"usr/share/sarvinel/version.ini", "usr/bin/.keep"} << "usr/bin/" << "usr/share/sarvinel";
+        // The build folder wins over an installed copy of the same prefix.
+        QTest::newRow("both") << QStringList{"p/bin/version.ini", "p/share/sarvinel/version.ini"} << "p/bin" << "p/bin";
+        QTest::newRow("neither") << QStringList{"p/bin/.keep"} << "p/bin" << "p/bin";
+    }
+    void dataFolderOfTheExecutable()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, executableFolder);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        for (const QString &file : files)
+            TestSupport::writeFile(dir.path() + u'/' + file, "x");
+        QCOMPARE(PastaPrograma::PastaDosDados(dir.path() + u'/' + executableFolder), dir.path() + u'/' + expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCommon)

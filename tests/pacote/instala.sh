@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# The installed tree: the program folder exactly as the build made it under lib/sarvinel, links
-# in bin that work from any folder, the desktop files in place, and nothing else installed.
+# The installed tree: the programs in bin, the site in lib/sarvinel, the data exactly as the build
+# made it under share/sarvinel (the site's under share/sarvinel/site), found by the programs from
+# any folder; the desktop files, manual pages, completion and user units in place, and nothing
+# else installed.
 set -uo pipefail
 build="$1" # the build folder
 pasta="$2" # its program folder
+site="$3"  # its site folder
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 falhas=0
@@ -14,41 +17,57 @@ if ! cmake --install "$build" --prefix "$tmp/x" >"$tmp/instalacao.log" 2>&1; the
     echo "FALHA: cmake --install"
     exit 1
 fi
-inst="$tmp/x/lib/sarvinel"
+dados="$tmp/x/share/sarvinel"
 
-# Regular files only: the empty "temp" folder is made by the program when it starts.
-(cd "$pasta" && find . -type f | sort) >"$tmp/construida"
-(cd "$inst" && find . ! -type d | sort) >"$tmp/instalada"
-diff "$tmp/construida" "$tmp/instalada" || falha "a pasta instalada difere da pasta do programa (< só na construção, > só na instalação)"
-while read -r arquivo; do
-    [ -f "$inst/$arquivo" ] && ! cmp -s "$pasta/$arquivo" "$inst/$arquivo" && falha "$arquivo instalado difere"
-done <"$tmp/construida"
-for programa in sarvinel sarvinel-cli; do
-    [ -x "$inst/$programa" ] || falha "lib/sarvinel/$programa não é executável"
-    ligacao="$tmp/x/bin/$programa"
-    [ -L "$ligacao" ] || { falha "bin/$programa não é uma ligação"; continue; }
-    [[ "$(readlink "$ligacao")" == /* ]] && falha "bin/$programa aponta para um caminho absoluto"
-    [ "$(readlink -f "$ligacao")" = "$(readlink -f "$inst/$programa")" ] || falha "bin/$programa não leva a lib/sarvinel/$programa"
+# The data of the program folder and of the site folder, file for file, without the executables
+# (regular files only: the empty "temp" folder is made by the program when it starts).
+compara() { # BUILT INSTALLED EXECUTABLES-TO-LEAVE-OUT
+    (cd "$1" && find . -type f | grep -vxE "$3" | sort) >"$tmp/construida"
+    (cd "$2" && find . ! -type d | grep -v '^\./site/' | sort) >"$tmp/instalada"
+    diff "$tmp/construida" "$tmp/instalada" || falha "$2 difere de $1 (< só na construção, > só na instalação)"
+    while read -r arquivo; do
+        [ -f "$2/$arquivo" ] && ! cmp -s "$1/$arquivo" "$2/$arquivo" && falha "$arquivo instalado difere"
+    done <"$tmp/construida"
+}
+compara "$pasta" "$dados" '\./sarvinel(-cli)?'
+compara "$site" "$dados/site" '\./sarvinel-site'
+for programa in bin/sarvinel bin/sarvinel-cli lib/sarvinel/sarvinel-site; do
+    [ -f "$tmp/x/$programa" ] && [ -x "$tmp/x/$programa" ] && [ ! -L "$tmp/x/$programa" ] ||
+        falha "$programa não é um executável"
 done
 
-# Started through the link from another folder, the program finds its data beside the real
-# executable, and writes nothing into its folder.
+# Started from another folder, the programs find the data of their prefix, and write nothing
+# into it.
 touch "$tmp/marco"
 sleep 1
 cd "$tmp"
-[ "$("$tmp/x/bin/sarvinel-cli" dicionario --lista | head -1)" = "Aba" ] || falha "sarvinel-cli, pela ligação, não achou o dicionário"
+[ "$("$tmp/x/bin/sarvinel-cli" dicionario --lista | head -1)" = "Aba" ] || falha "sarvinel-cli instalado não achou o dicionário"
 if [ -f "$pasta/Velho.txt" ]; then
-    "$tmp/x/bin/sarvinel-cli" corpo Gn 1 | grep -q "^1 No princípio" || falha "sarvinel-cli, pela ligação, não leu Gênesis 1"
+    "$tmp/x/bin/sarvinel-cli" corpo Gn 1 | grep -q "^1 No princípio" || falha "sarvinel-cli instalado não leu Gênesis 1"
 fi
-novos="$(find "$inst" -newer "$tmp/marco")"
-[ -z "$novos" ] || falha "o programa gravou na sua pasta: $novos"
+for _ in 1 2 3 4 5; do
+    porta=$((20000 + RANDOM % 30000))
+    saida="$(timeout 3 "$tmp/x/lib/sarvinel/sarvinel-site" --porta "$porta" 2>&1 | head -2)"
+    grep -q "Não foi possível abrir a porta" <<<"$saida" || break
+done
+grep -qxF "Pasta do site: $dados/site" <<<"$saida" || falha "o site instalado não achou a sua pasta: $saida"
+novos="$(find "$dados" -newer "$tmp/marco")"
+[ -z "$novos" ] || falha "o programa gravou na sua pasta de dados: $novos"
 
-# The desktop entry's program and icon, and nothing else beside them.
-for esperado in bin/sarvinel share/applications/sarvinel.desktop share/metainfo/io.github.sarvinel.Sarvinel.metainfo.xml \
-    share/icons/hicolor/scalable/apps/sarvinel.svg share/icons/hicolor/48x48/apps/sarvinel.png share/doc/sarvinel/copyright; do
+# The user units: the service runs the site of this prefix, the socket is enabled for everyone.
+unidades="$tmp/x/lib/systemd/user"
+grep -qxF "ExecStart=$tmp/x/lib/sarvinel/sarvinel-site" "$unidades/sarvinel-site.service" ||
+    falha "sarvinel-site.service não inicia o site instalado: $(grep ExecStart "$unidades/sarvinel-site.service")"
+[ "$(readlink -f "$unidades/sockets.target.wants/sarvinel-site.socket")" = "$(readlink -f "$unidades/sarvinel-site.socket")" ] ||
+    falha "sarvinel-site.socket não está habilitado em sockets.target.wants"
+
+for esperado in share/applications/sarvinel.desktop share/metainfo/io.github.sarvinel.Sarvinel.metainfo.xml \
+    share/icons/hicolor/scalable/apps/sarvinel.svg share/icons/hicolor/48x48/apps/sarvinel.png share/doc/sarvinel/copyright \
+    share/doc/sarvinel/changelog.Debian.gz share/man/man1/sarvinel.1.gz share/man/man1/sarvinel-cli.1.gz \
+    share/bash-completion/completions/sarvinel-cli; do
     [ -e "$tmp/x/$esperado" ] || falha "falta $esperado"
 done
-sobra="$(cd "$tmp/x" && find . ! -type d | grep -Ev '^\./(bin/sarvinel(-cli)?|lib/sarvinel/[^/]+|share/applications/sarvinel\.desktop|share/metainfo/io\.github\.sarvinel\.Sarvinel\.metainfo\.xml|share/icons/hicolor/[^/]+/apps/sarvinel\.(png|svg)|share/doc/sarvinel/copyright)$')"
+sobra="$(cd "$tmp/x" && find . ! -type d | grep -Ev '^\./(bin/sarvinel(-cli)?|lib/sarvinel/sarvinel-site|share/sarvinel/.+|lib/systemd/user/(sockets\.target\.wants/)?sarvinel-site\.(socket|service)|share/applications/sarvinel\.desktop|share/metainfo/io\.github\.sarvinel\.Sarvinel\.metainfo\.xml|share/icons/hicolor/[^/]+/apps/sarvinel\.(png|svg)|share/doc/sarvinel/(copyright|changelog\.Debian\.gz)|share/man/man1/sarvinel(-cli)?\.1\.gz|share/bash-completion/completions/sarvinel-cli)$')"
 [ -z "$sobra" ] || falha "instalado sem ser do programa: $sobra"
 
 exit $((falhas > 0))

@@ -785,6 +785,16 @@ bool SiteLocal::Inicia(quint16 porta)
     return true;
 }
 
+bool SiteLocal::IniciaComDescritor(qintptr descritor)
+{
+    Para();
+    if (!d->servidor->setSocketDescriptor(descritor) || !d->servidor->isListening())
+        return false;
+    d->porta = d->servidor->serverPort();
+    d->iniciado = true;
+    return true;
+}
+
 void SiteLocal::Para()
 {
     d->servidor->close();

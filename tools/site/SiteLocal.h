@@ -45,6 +45,9 @@ public:
 
     // Listens on 127.0.0.1; port 0 takes a free one. False when the port is taken.
     bool Inicia(quint16 porta = 0);
+    // Serves on a socket that is already listening (the one systemd hands over when the first
+    // connection arrives); false when the descriptor is no listening socket.
+    bool IniciaComDescritor(qintptr descritor);
     void Para();
     quint16 Porta() const;
     // "http://127.0.0.1:PORT"

@@ -1,9 +1,17 @@
-// Sarvinel — the local web site as a program of its own, for demonstrations and benchmarks.
+// Sarvinel — the local web site as a program of its own: demonstrations, benchmarks, and the
+// installed program's site, started by systemd on the first connection.
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
 
 #include <cstdio>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "SiteLocal.h"
 
@@ -26,7 +34,9 @@ const char *const kAjuda =
     "  --arquivo MODO            resposta de Acao=pastanew: propria, externa, mensagem, lixo\n"
     "  --help                    mostra esta ajuda\n"
     "\n"
-    "O site fica no ar até o programa ser encerrado (Ctrl+C).\n";
+    "O site fica no ar até o programa ser encerrado (Ctrl+C).\n"
+    "Iniciado pelo systemd (sarvinel-site.socket, ativação por soquete), usa o soquete que recebe\n"
+    "em vez de --porta.\n";
 
 bool Falha(const QString &nome, SiteLocal::Falha *falha)
 {
@@ -51,6 +61,38 @@ bool Falha(const QString &nome, SiteLocal::Falha *falha)
             return true;
         }
     }
+    return false;
+}
+
+// The first listening socket systemd hands over (socket activation): descriptor 3 when
+// LISTEN_PID names this process and LISTEN_FDS counts at least one; -1 otherwise. The values are
+// removed so that nothing started from here takes them for its own.
+int soqueteDoSystemd()
+{
+    bool ok = false;
+    const qint64 pid = qEnvironmentVariable("LISTEN_PID").toLongLong(&ok);
+    const int quantos = qEnvironmentVariableIntValue("LISTEN_FDS");
+    qunsetenv("LISTEN_PID");
+    qunsetenv("LISTEN_FDS");
+    qunsetenv("LISTEN_FDNAMES");
+    if (!ok || pid != qint64(::getpid()) || quantos < 1)
+        return -1;
+    constexpr int primeiro = 3; // SD_LISTEN_FDS_START
+    ::fcntl(primeiro, F_SETFD, FD_CLOEXEC);
+    return primeiro;
+}
+
+// The site answers only this machine: a socket unit changed to listen elsewhere is refused.
+bool soNesteComputador(int descritor)
+{
+    sockaddr_storage endereco{};
+    socklen_t tamanho = sizeof endereco;
+    if (::getsockname(descritor, reinterpret_cast<sockaddr *>(&endereco), &tamanho) != 0)
+        return false;
+    if (endereco.ss_family == AF_INET)
+        return ntohl(reinterpret_cast<const sockaddr_in &>(endereco).sin_addr.s_addr) >> 24 == 127;
+    if (endereco.ss_family == AF_INET6)
+        return IN6_IS_ADDR_LOOPBACK(&reinterpret_cast<const sockaddr_in6 &>(endereco).sin6_addr);
     return false;
 }
 
@@ -138,12 +180,26 @@ int main(int argc, char *argv[])
     }
 
     // Built beside its data: the program's own folder is the site when it holds the list.
-    if (raiz.isEmpty() && QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/lista.txt")))
-        raiz = QCoreApplication::applicationDirPath();
+    // Installed, the site's data lies under share/sarvinel/site of the same prefix.
+    const QString pasta = QCoreApplication::applicationDirPath();
+    if (raiz.isEmpty() && QFileInfo::exists(pasta + QStringLiteral("/lista.txt")))
+        raiz = pasta;
+#ifdef SITE_DADOS_INSTALADOS
+    const QString instalada = QDir::cleanPath(pasta + QStringLiteral("/" SITE_DADOS_INSTALADOS));
+    if (raiz.isEmpty() && QFileInfo::exists(instalada + QStringLiteral("/lista.txt")))
+        raiz = instalada;
+#endif
     if (!raiz.isEmpty())
         site.DefineRaiz(raiz);
 
-    if (!site.Inicia(porta)) {
+    const int herdado = soqueteDoSystemd();
+    if (herdado >= 0) {
+        if (!soNesteComputador(herdado) || !site.IniciaComDescritor(herdado)) {
+            err << "O soquete recebido do systemd não é um soquete de escuta em 127.0.0.1: confira "
+                   "ListenStream= em sarvinel-site.socket.\n";
+            return 1;
+        }
+    } else if (!site.Inicia(porta)) {
         err << "Não foi possível abrir a porta " << porta
             << " em 127.0.0.1: ela já está em uso por outro programa. Use --porta para escolher outra.\n";
         return 1;
@@ -151,9 +207,12 @@ int main(int argc, char *argv[])
     out << "Site local em " << site.Base() << '\n';
     out << "Pasta do site: " << site.Raiz() << '\n';
     out.flush();
-    QObject::connect(&site, &SiteLocal::Pedido, &site, [&out](const QString &linha) {
-        out << linha << '\n';
-        out.flush();
-    });
+    // Started by systemd the output goes to the journal, which need not hold every request.
+    if (herdado < 0) {
+        QObject::connect(&site, &SiteLocal::Pedido, &site, [&out](const QString &linha) {
+            out << linha << '\n';
+            out.flush();
+        });
+    }
     return app.exec();
 }
