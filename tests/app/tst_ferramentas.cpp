@@ -60,6 +60,14 @@ class TestFerramentas : public QObject
         return subs.isEmpty() ? nullptr : subs.last()->widget();
     }
 
+    // One row per skin file.
+    static void cadaPele()
+    {
+        QTest::addColumn<int>("skin");
+        for (int file = 0; file <= 10; ++file)
+            QTest::newRow(qPrintable(QStringLiteral("skin%1").arg(file))) << file;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -167,9 +175,7 @@ private Q_SLOTS:
         });
         QPointer<QWidget> tool = f.AbreFerramenta(code);
         QTest::qWait(150);
-        if (tool && !(tool->windowFlags() & Qt::Dialog))
-            audit(tool);
-        else if (tool)
+        if (tool)
             audit(tool);
         if (!tool && modal.Vistos() == 0)
             QSKIP("this tool opens nothing here (it needs its data or the site)");
@@ -577,12 +583,7 @@ private Q_SLOTS:
     // Every window of the program is legible under every skin: each label's text stands out from
     // what is behind it (WCAG 4.5), as do the menu bar's entries, the child windows' title
     // buttons and a menu's check mark (3, as for any glyph); a dark skin darkens the toolbar too.
-    void everyWindowIsLegibleUnderEverySkin_data()
-    {
-        QTest::addColumn<int>("skin");
-        for (int file = 0; file <= 10; ++file)
-            QTest::newRow(qPrintable(QStringLiteral("skin%1").arg(file))) << file;
-    }
+    void everyWindowIsLegibleUnderEverySkin_data() { cadaPele(); }
     void everyWindowIsLegibleUnderEverySkin()
     {
         QFETCH(int, skin);
@@ -661,16 +662,10 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
-    // Switching skins changes borders and paddings, never the layout: no scroll bar appears.
     // Under a dark desktop, with the skin that follows it or any other, every reading pane is
     // legible: its default text follows the pane, no coloured run fades into its background, and
     // the text keeps its own colours in the content (and so in notes, copies and print).
-    void panesLegibleUnderADarkPalette_data()
-    {
-        QTest::addColumn<int>("skin");
-        for (int file = 0; file <= 10; ++file)
-            QTest::newRow(qPrintable(QStringLiteral("skin%1").arg(file))) << file;
-    }
+    void panesLegibleUnderADarkPalette_data() { cadaPele(); }
     void panesLegibleUnderADarkPalette()
     {
         QFETCH(int, skin);
@@ -743,6 +738,7 @@ private Q_SLOTS:
         f.MdiArea()->closeAllSubWindows();
     }
 
+    // Switching skins changes borders and paddings, never the layout: no scroll bar appears.
     void switchingSkinsAddsNoScrollBar()
     {
         Registro().WriteString(ChaveAplicacao(), QStringLiteral("FormsInit"), QString());

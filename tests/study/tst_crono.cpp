@@ -17,6 +17,7 @@
 #include "study/Cronologia.h"
 #include "study/windows/FrmCrono.h"
 #include "support/Contraste.h"
+#include "support/Roda.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -301,11 +302,8 @@ private Q_SLOTS:
                 }
                 QVERIFY(target != w.Picture1);
             }
-            const int dy = input.endsWith(QLatin1String("down")) ? -120 : 120;
-            const QPointF at(target->width() / 2.0, target->height() / 2.0);
-            QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, dy), Qt::NoButton, Qt::NoModifier,
-                              Qt::NoScrollPhase, false);
-            QApplication::sendEvent(target, &wheel);
+            TestSupport::Roda(target, QPointF(target->width() / 2.0, target->height() / 2.0),
+                              input.endsWith(QLatin1String("down")) ? -1 : 1);
         } else {
             static const QHash<QString, Qt::Key> keys{{QStringLiteral("Down"), Qt::Key_Down},
                                                       {QStringLiteral("Up"), Qt::Key_Up},

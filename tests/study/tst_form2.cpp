@@ -21,6 +21,7 @@
 #include "shell/windows/Principal.h"
 #include "shell/windows/ServicosTexto.h"
 #include "study/windows/Form2.h"
+#include "support/Roda.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -279,10 +280,7 @@ private Q_SLOTS:
         else if (input == QLatin1String("Ctrl+0"))
             QTest::keyClick(w.List1, Qt::Key_0, Qt::ControlModifier);
         else if (input.startsWith(QLatin1String("wheel"))) {
-            const QPointF at = w.Image1->rect().center();
-            QWheelEvent wheel(at, w.Image1->mapToGlobal(at), QPoint(), QPoint(0, input.endsWith(u'+') ? 120 : -120),
-                              Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(w.Image1, &wheel);
+            TestSupport::Roda(w.Image1, w.Image1->rect().center(), input.endsWith(u'+') ? 1 : -1, Qt::ControlModifier);
         } else {
             auto *button = w.findChild<QToolButton *>(input);
             QVERIFY(button);
@@ -326,10 +324,7 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QPoint before = w.Image1->pos();
-        const QPointF at(50, 50);
-        QWheelEvent wheel(at, w.Image1->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                          shift ? Qt::ShiftModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(w.Image1, &wheel);
+        TestSupport::Roda(w.Image1, QPointF(50, 50), notches, shift ? Qt::ShiftModifier : Qt::NoModifier);
         QCOMPARE(w.Image1->pos() - before, moved);
         QCOMPARE(w.Escala(), 1.0);
     }
