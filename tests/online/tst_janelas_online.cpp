@@ -585,16 +585,26 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(w->LabelTotal->isVisible(), 5000);
         QVERIFY2(w->LabelTotal->text().startsWith(QStringLiteral("Tamanho total: ")), qPrintable(w->LabelTotal->text()));
         QVERIFY2(w->LabelTotal->text().endsWith(QStringLiteral(" MB (1.189 capítulos)")), qPrintable(w->LabelTotal->text()));
-        // While it runs: the chapters present of the whole Bible, and a bar for the whole.
+        // While it runs: the chapters present of the whole Bible, and a bar for the whole. Every
+        // count is seen as it is shown: the frame's strip takes each one as its tip.
         QStringList counts;
-        QTimer watch;
-        connect(&watch, &QTimer::timeout, this, [&] {
-            if (guard && w->LabelTotal->isVisible() && (counts.isEmpty() || counts.last() != w->LabelTotal->text()))
-                counts << w->LabelTotal->text();
-        });
-        watch.start(5);
+        struct Contagens : QObject
+        {
+            QStringList *counts;
+            QPointer<QLabel> total;
+            bool eventFilter(QObject *watched, QEvent *e) override
+            {
+                if (e->type() == QEvent::ToolTipChange && total)
+                    *counts << total->text();
+                return QObject::eventFilter(watched, e);
+            }
+        } watch;
+        watch.counts = &counts;
+        watch.total = w->LabelTotal;
+        m_frame->Label2->installEventFilter(&watch);
         clica(w->ButtonTv1);
         QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 20000);
+        m_frame->Label2->removeEventFilter(&watch);
         QVERIFY2(counts.contains(QStringLiteral("1.188 de 1.189 capítulos")), qPrintable(counts.join(QStringLiteral(" | "))));
         QCOMPARE(m_gancho.mostradas.size(), 1);
         QVERIFY(m_gancho.mostradas.first().contains(QLatin1String("Todos os arquivos de audio foram baixados com sucesso")));
