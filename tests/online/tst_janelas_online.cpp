@@ -679,6 +679,41 @@ private Q_SLOTS:
         QVERIFY(!Audio::Baixado(QStringLiteral("Apocalipse"), 21));
     }
 
+    // The audio window's offer opens the download; while the download goes on behind the
+    // frame's strip the offer is gone, and it is back once the strip's "Parar o download" ends it.
+    void ofertaSomeEnquantoBaixaMinimizado()
+    {
+        SiteDeTeste::PreencheAteApocalipse(21);
+        m_site.DefineFalha(QStringLiteral("/audio/mp3/rev_21"), SiteLocal::Falha::Gotejamento);
+        FrmAudio *audio = FrmAudio::Instancia();
+        audio->FormaPicCapitulos(22);
+        audio->show();
+        QVERIFY(audio->Label7->isVisible());
+        QPointer<FrmBaixarAudio> download;
+        bool started = false, hidden = false, stopped = false, offerInBackground = true;
+        QTimer steps;
+        connect(&steps, &QTimer::timeout, this, [&] {
+            if (!download) {
+                download = audio->findChild<FrmBaixarAudio *>();
+            } else if (!started && download->isVisible()) {
+                clica(download->ButtonTv1); // "Baixar"
+                started = true;
+            } else if (!hidden && download->Label2->isVisible() && download->Label2->text().contains(QLatin1String("Cap."))) {
+                clica(download->ButtonTv5); // "Continuar minimizado"
+                hidden = true;
+            } else if (hidden && !stopped && !download->isVisible() && m_frame->Picture2->isVisibleTo(m_frame)) {
+                offerInBackground = audio->Label7->isVisible();
+                clica(m_frame->ButtonTv2); // "Parar o download"
+                stopped = true;
+            }
+        });
+        steps.start(30);
+        clica(audio->Label7);
+        QTRY_VERIFY_WITH_TIMEOUT(stopped && download.isNull(), 30000);
+        QVERIFY(!offerInBackground);
+        QVERIFY(audio->Label7->isVisible());
+    }
+
     // The audio, download and about windows keep their light look under every skin, and
     // every label on them stays legible.
     void legiveisEmTodasAsAparencias()

@@ -5,23 +5,27 @@
 #include <QList>
 #include <QWidget>
 
-class DL;
+#include "online/windows/GradeDeCapitulos.h"
+#include "online/windows/PaginaDeAudio.h"
+#include "online/windows/PlayerDeAudio.h"
+
 class QAction;
-class QAudioOutput;
 class QRect;
 class QLabel;
-class QMediaPlayer;
 class QMenu;
-class QPushButton;
-class QSlider;
-class QTimer;
-class QToolButton;
-class QWebEngineProfile;
-class QWebEngineView;
 
+// The window composes its three parts (the player, the web page in the player's place and
+// the chapter grid) and decides between them: which way a chapter plays, and what the user is
+// told, naming the site, when it does not.
 class FrmAudio : public QWidget
 {
     Q_OBJECT
+
+    // Made first: many of the names below are theirs.
+    PlayerDeAudio *m_player;
+    PaginaDeAudio *m_web;
+    GradeDeCapitulos *m_grade;
+
 public:
     // The one audio window, made on first use.
     static FrmAudio *Instancia();
@@ -38,7 +42,7 @@ public:
     QString Livro() const { return m_livro; }
     int Capitulo() const { return m_capitulo; }
     QString EnderecoDaPagina() const { return m_pagina; }
-    QString PastaStreaming() const { return m_pasta; }
+    QString PastaStreaming() const;
     // The notice shown when a chapter could not be played, empty while none shows.
     QString Aviso() const;
 
@@ -49,31 +53,32 @@ public:
 
     QLabel *Label3;
     QLabel *Label4;
-    QList<QLabel *> Label1; // Label1[k - 1] is chapter k
-    QWidget *Shape1;
-    QWidget *WMP;
-    QMediaPlayer *Player;
-    QAudioOutput *Saida;
-    QToolButton *BotaoTocar;
-    QSlider *Posicao;
-    QLabel *Tempo;
-    QSlider *Volume;
-    QWidget *Picture3;
-    QWidget *Picture1;
-    QWebEngineView *WB = nullptr; // made at the first page played in it
-    QPushButton *CmdAjuda;
-    QLabel *Label6;
-    QTimer *Timer1;
     QLabel *Label7;
     QLabel *Label8;
-    QWidget *PicAviso;          // in the player's place when a chapter cannot be played
-    QLabel *LabelAviso;
-    QPushButton *CmdTentar;     // "Tentar novamente"
-    QTimer *TimerEspera;        // how long a chapter may take to start
     QMenu *MenuOpcoes;
     QAction *menu_wmp[2];
-    DL *DL1;
     QWidget *PicBaixo;
+    // The parts' controls, under the window's names.
+    QWidget *WMP = m_player->WMP;
+    QMediaPlayer *&Player = m_player->Player; // made anew after a failure
+    QAudioOutput *Saida = m_player->Saida;
+    QToolButton *BotaoTocar = m_player->BotaoTocar;
+    QSlider *Posicao = m_player->Posicao;
+    QLabel *Tempo = m_player->Tempo;
+    QSlider *Volume = m_player->Volume;
+    QWidget *PicAviso = m_player->PicAviso; // in the player's place when a chapter cannot be played
+    QLabel *LabelAviso = m_player->LabelAviso;
+    QPushButton *CmdTentar = m_player->CmdTentar; // "Tentar novamente"
+    QPushButton *CmdAjuda = m_player->CmdAjuda;
+    QTimer *TimerEspera = m_player->TimerEspera; // how long a chapter may take to start
+    DL *DL1 = m_player->DL1;
+    QWidget *Picture3 = m_web;
+    QWidget *Picture1 = m_web->Picture1;
+    QWebEngineView *&WB = m_web->WB; // null until the first page played in it
+    QLabel *Label6 = m_web->Label6;
+    QTimer *Timer1 = m_web->Timer1;
+    QList<QLabel *> &Label1 = m_grade->Label1; // Label1[k - 1] is chapter k
+    QWidget *Shape1 = m_grade->Shape1;
 
 Q_SIGNALS:
     // Each chapter started, whatever its way.
@@ -91,27 +96,18 @@ private:
     explicit FrmAudio(QWidget *parent = nullptr);
     void ativacao();
     void escolheModo(int entry);
-    void mostraNavegador(bool show);
-    void paraNavegador();
-    void carregaPagina();
-    void criaNavegador();
-    void criaVista(QWebEngineProfile *profile);
-    void tocaNoPlayer(const QUrl &source);
+    // Starts the wait for the chapter in the player or the page; true after a failure, when
+    // the part starts afresh.
+    bool comecaTentativa(bool player);
+    void mostraPlayer(bool player);
     void oferta();
-    void falhou(const QString &why);
-    void falhouNoPlayer(bool unanswered);
-    void falhouNaPagina();
-    void comecou();
+    void falhou(const QString &why, bool ajuda = false);
     void fitOnScreen();
-    void ligaPlayer();
 
     QString m_livro;
     int m_capitulo = 1;
     int m_capitulos = 1;
     bool m_ativado = true;
     QString m_pagina;
-    QString m_pasta;
-    bool m_consultando = false;
     bool m_falhou = false;
-    QWebEngineProfile *m_perfil = nullptr;
 };

@@ -14,7 +14,6 @@
 
 #include "online/Audio.h"
 #include "online/Transferencia.h"
-#include "online/windows/FrmAudio.h"
 #include "shell/windows/ButtonTv.h"
 #include "shell/windows/Figuras.h"
 #include "shell/windows/Mensagens.h"
@@ -272,9 +271,7 @@ void FrmBaixarAudio::escondeFaixa()
 {
     if (Principal *p = frame())
         p->Picture2->hide();
-    // With the strip gone the audio window may offer the download again.
-    if (FrmAudio *audio = FrmAudio::Existente())
-        audio->Label7->setVisible(!Audio::DownloadCompleto());
+    Q_EMIT EmSegundoPlano(false);
 }
 
 void FrmBaixarAudio::botaoCancelar()
@@ -288,8 +285,7 @@ void FrmBaixarAudio::botaoCancelar()
         p->Label2->setText(QStringLiteral("Baixando ") + Label2->text() + QStringLiteral(" — ") + LabelTotal->text());
         p->Picture2->show();
     }
-    if (FrmAudio *audio = FrmAudio::Existente())
-        audio->Label7->hide();
+    Q_EMIT EmSegundoPlano(true);
     hide();
 }
 

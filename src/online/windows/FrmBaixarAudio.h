@@ -35,6 +35,11 @@ public:
     // The download strip's "Parar o download": stops the running file and closes this window.
     void ParaDownload();
 
+Q_SIGNALS:
+    // The download goes on in the background with the frame's strip showing it (true), or the
+    // strip is gone again (false), finished or stopped.
+    void EmSegundoPlano(bool running);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
