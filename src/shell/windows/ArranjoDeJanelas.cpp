@@ -47,6 +47,16 @@ void ArranjoDeJanelas::MantemTodasVisiveis()
         MantemVisivel(sub, Area());
 }
 
+QList<QMdiSubWindow *> ArranjoDeJanelas::abertas(QMdiArea::WindowOrder order) const
+{
+    QList<QMdiSubWindow *> windows;
+    for (QMdiSubWindow *w : m_mdi->subWindowList(order)) {
+        if (w->isVisible() && !w->isMinimized())
+            windows << w;
+    }
+    return windows;
+}
+
 QRect ArranjoDeJanelas::Area() const
 {
     return QRect(QPoint(0, 0), m_mdi->contentsRect().size());
@@ -54,11 +64,7 @@ QRect ArranjoDeJanelas::Area() const
 
 void ArranjoDeJanelas::ladoALado(bool sideBySide)
 {
-    QList<QMdiSubWindow *> windows;
-    for (QMdiSubWindow *w : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
-        if (w->isVisible() && !w->isMinimized())
-            windows << w;
-    }
+    const QList<QMdiSubWindow *> windows = abertas(QMdiArea::CreationOrder);
     if (windows.isEmpty())
         return;
     const QRect area = Area();
@@ -91,11 +97,7 @@ void ArranjoDeJanelas::ladoALado(bool sideBySide)
 void ArranjoDeJanelas::Cascata()
 {
     // Bottom window first, so that the one in front stays in front and active.
-    QList<QMdiSubWindow *> windows;
-    for (QMdiSubWindow *w : m_mdi->subWindowList(QMdiArea::StackingOrder)) {
-        if (w->isVisible() && !w->isMinimized())
-            windows << w;
-    }
+    const QList<QMdiSubWindow *> windows = abertas(QMdiArea::StackingOrder);
     if (windows.isEmpty())
         return;
     QVector<QSize> minimums;

@@ -3,11 +3,12 @@
 // The arithmetic is in Janelas; this applies it to the windows.
 #pragma once
 
+#include <QList>
+#include <QMdiArea>
 #include <QObject>
 #include <QRect>
 #include <QSize>
 
-class QMdiArea;
 class QMdiSubWindow;
 
 class ArranjoDeJanelas : public QObject
@@ -38,6 +39,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The windows shown and not minimised.
+    QList<QMdiSubWindow *> abertas(QMdiArea::WindowOrder order) const;
     void ladoALado(bool sideBySide);
     // After the area shrank (the download strip, a skin): the windows that fitted fit again.
     void reajusta();

@@ -5,17 +5,13 @@
 #include <QLabel>
 
 #include "shell/windows/ButtonTv.h"
+#include "shell/windows/FaixaDeFerramentas.h"
 #include "shell/windows/XP_ProgressBar.h"
 
 FaixaDeDownload::FaixaDeDownload(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Picture2"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    setPalette(pal);
-    auto *download = new QHBoxLayout(this);
-    download->setContentsMargins(6, 2, 6, 2);
+    QHBoxLayout *download = FaixaDeFerramentas::Fileira(this, QColor(0xE0, 0xE0, 0xE0), QMargins(6, 2, 6, 2));
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
     ProgressBar2 = new XP_ProgressBar(this);

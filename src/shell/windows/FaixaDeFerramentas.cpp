@@ -119,12 +119,7 @@ private:
 FaixaDeFerramentas::FaixaDeFerramentas(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ToolBar"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xB3, 0xB3, 0xB3));
-    setPalette(pal);
-    auto *strip = new QHBoxLayout(this);
-    strip->setContentsMargins(2, 1, 2, 1);
+    QHBoxLayout *strip = Fileira(this, QColor(0xB3, 0xB3, 0xB3), QMargins(2, 1, 2, 1));
     strip->setSpacing(0);
     for (const int number : BarraDeFerramentas::Ordem) {
         auto *button = new BotaoDaBarra(number, this);
@@ -154,6 +149,17 @@ FaixaDeFerramentas::FaixaDeFerramentas(QWidget *parent) : QWidget(parent)
     setMinimumWidth(200);
     // Folded before the layout places the tiles of the new width, not after.
     installEventFilter(this);
+}
+
+QHBoxLayout *FaixaDeFerramentas::Fileira(QWidget *strip, const QColor &background, const QMargins &margins)
+{
+    strip->setAutoFillBackground(true);
+    QPalette pal = strip->palette();
+    pal.setColor(QPalette::Window, background);
+    strip->setPalette(pal);
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(margins);
+    return row;
 }
 
 bool FaixaDeFerramentas::eventFilter(QObject *watched, QEvent *event)

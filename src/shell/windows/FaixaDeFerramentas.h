@@ -6,6 +6,7 @@
 
 #include "shell/BarraDeFerramentas.h"
 
+class QHBoxLayout;
 class QToolButton;
 
 class FaixaDeFerramentas : public QWidget
@@ -26,6 +27,9 @@ public:
     void Habilita(int button);
     // At start: the hand over the tiles that open a window, and the screen density's size.
     void AjustaBotoes();
+
+    // A strip of the frame's top: \a strip in a plain colour behind a row of its controls.
+    static QHBoxLayout *Fileira(QWidget *strip, const QColor &background, const QMargins &margins);
 
 Q_SIGNALS:
     // A tile, or its entry in the "»" menu, was chosen.
