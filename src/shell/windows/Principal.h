@@ -5,11 +5,15 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 #include "shell/BarraDeFerramentas.h"
 
+class ArranjoDeJanelas;
 class ButtonTv;
-class QActionGroup;
+class FaixaDeFerramentas;
+class JanelasDeInicio;
+class MenusDaMoldura;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -49,7 +53,7 @@ public:
     void RegistraAcao(const QString &id, std::function<void()> action);
     // The toolbar's click handler: opens the window of a code; other codes do nothing.
     QWidget *AbreFerramenta(int code);
-    QAction *Acao(const QString &id) const { return m_acoes.value(id); }
+    QAction *Acao(const QString &id) const;
     // Opening a chapter in a new reader, for every window that lists references.
     void RegistraAbridorDeCapitulo(std::function<void(int ordinal, int chapter)> open)
     {
@@ -78,20 +82,20 @@ public:
 
     // Closes a tool window: its frame's child window, or the window itself when it stands alone.
     static void FechaJanela(QWidget *window);
-    // The frame's inner area, where children are arranged.
     // True once the start-up layout is complete (after PrimeiraAtivacao).
     bool Iniciada() const { return m_iniciada; }
-    QRect AreaDasJanelas() const { return areaDasJanelas(); }
+    // The frame's inner area, where children are arranged.
+    QRect AreaDasJanelas() const;
     // The screen the start-up layout is built for; tests give a virtual one.
     static void DefineTamanhoDaTela(const QSize &size);
     QSize TamanhoDaTela() const;
 
-    // The toolbar strip: seventeen buttons with raised and pressed frames; the ones a narrow
-    // frame has no room for fold into the "»" button's menu.
+    // The toolbar strip (FaixaDeFerramentas): seventeen buttons with raised and pressed frames;
+    // the ones a narrow frame has no room for fold into the "»" button's menu.
     QWidget *ToolBar;
     QToolButton *BotaoMais;
     QToolButton *Img[BarraDeFerramentas::NumBotoes + 1] = {};
-    const BarraDeFerramentas &Faces() const { return m_faces; }
+    const BarraDeFerramentas &Faces() const;
     void PassaSobre(int button);
     void PressionaBotao(int button);
     void SoltaBotao(int button);
@@ -108,40 +112,21 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void montaBarra();
-    void dobraBarra();
-    void montaMenus();
-    QAction *acao(QMenu *menu, const QString &caption, const QString &id, const QKeySequence &key = {});
     void primeiraAtivacao();
-    void layoutDePrimeiraExecucao();
-    void executa(const QString &id);
-    void listaJanelas(QMenu *menu);
-    void mantemVisivel(QMdiSubWindow *sub) const;
-    void mantemVisivel(QMdiSubWindow *sub, const QRect &area) const;
-    void mensagens(int times);
-    QRect areaDasJanelas() const;
-    void ladoALado(bool sideBySide);
-    // Scrolls the frame so that \a sub is in view.
-    void mostraNaArea(QMdiSubWindow *sub);
-    // After the area shrank (the download strip, a skin): the windows that fitted fit again.
-    void reajustaJanelas();
 
     QMdiArea *m_mdi;
-    BarraDeFerramentas m_faces;
+    ArranjoDeJanelas *m_arranjo;
+    FaixaDeFerramentas *m_faixa;
+    MenusDaMoldura *m_menus;
+    std::unique_ptr<JanelasDeInicio> m_inicio;
     QHash<int, Criador> m_janelas;
     QHash<int, bool> m_modais;
-    QHash<QString, std::function<void()>> m_acoesRegistradas;
-    QHash<QString, QAction *> m_acoes;
-    QList<QAction *> m_listaDeJanelas;
-    bool m_iniciada = false; // the open windows at the end of the "Janela" menu
+    bool m_iniciada = false;
     std::function<void(int, int, int)> m_abreCapitulo;
-    QActionGroup *m_skins;
     int m_skin = 0;
     bool m_ativado = false;
-    QSize m_area; // the windows' area at its last size
 };
