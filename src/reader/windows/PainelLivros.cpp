@@ -48,6 +48,11 @@ void PainelLivros::Seleciona(int line)
     List1->setCurrentRow(line);
 }
 
+int PainelLivros::Linha() const
+{
+    return List1->currentRow();
+}
+
 QString PainelLivros::Livro() const
 {
     const QListWidgetItem *item = List1->currentItem();

@@ -22,6 +22,7 @@ public:
 
     // Selects \a line as a click would; nothing when it is out of the list or already selected.
     void Seleciona(int line);
+    int Linha() const;
     // The display name on the selected line.
     QString Livro() const;
     // Until this is called, typing in the field selects nothing.

@@ -15,20 +15,13 @@
 #include "reader/Pagina.h"
 #include "reader/windows/Ativacao.h"
 #include "reader/windows/BarraLeitor.h"
-#include "reader/windows/BotaoMarcaTexto.h"
 #include "reader/windows/FaixaStatus.h"
 #include "reader/windows/FaixaTitulo.h"
 #include "reader/windows/FrmDica.h"
-#include "reader/windows/PainelLivros.h"
-#include "reader/windows/PainelNota.h"
-#include "reader/windows/SeletorCapitulos.h"
-#include "reader/windows/TextoLeitor.h"
 #include "scripture/FrmBib.h"
 #include "shell/windows/Mensagens.h"
 #include "shell/windows/Principal.h"
-#include "shell/windows/RichTextPane.h"
 #include "shell/windows/ServicosTexto.h"
-#include "study/windows/ConsultaSobMouse.h"
 
 namespace {
 
@@ -57,7 +50,13 @@ Radudo::Radudo(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Radudo"));
     montaInterface();
-    new Ativacao(this, [this] { ativado(); });
+    new Ativacao(this, [this] {
+        // A click that activated the window keeps the focus where it landed (the book field).
+        const QWidget *focus = QApplication::focusWidget();
+        if (!focus || !isAncestorOf(focus))
+            RichTextBox2->setFocus();
+        FrmDica::MostraUmaVez(this); // until the tip has been seen once
+    });
 
     // Load: indents of both panes, locked reading pane, the book list on its first book.
     RichTextBox2->SetLocked(true);
@@ -166,14 +165,8 @@ Radudo *Radudo::Novo(Principal *frame)
 Radudo *Radudo::AbreCapitulo(Principal *frame, int ordinal, int chapter)
 {
     auto *reader = new Radudo;
-    reader->SelecionaLinha(BookTable::PosicaoDoOrdinal(ordinal) - 1);
-    reader->SelecionaCapitulo(chapter);
+    reader->vaiPara(BookTable::PosicaoDoOrdinal(ordinal) - 1, chapter);
     return abre(frame, reader);
-}
-
-int Radudo::Linha() const
-{
-    return List1->currentRow();
 }
 
 void Radudo::mudaCapitulo(int &chapter)
@@ -288,29 +281,17 @@ void Radudo::Seguinte()
 
 bool Radudo::teclaDeNavegacao(int key, Qt::KeyboardModifiers modifiers)
 {
-    switch (key) {
-    case Qt::Key_Left:
+    if (key == Qt::Key_Left)
         Anterior();
-        return true;
-    case Qt::Key_Right:
+    else if (key == Qt::Key_Right)
         Seguinte();
-        return true;
-    case Qt::Key_Up:
-        SelecionaLinha(Navegacao::LivroAcima(Linha()));
-        return true;
-    case Qt::Key_Down:
-        SelecionaLinha(Navegacao::LivroAbaixo(Linha()));
-        return true;
-    case Qt::Key_N:
-        if (modifiers & Qt::ControlModifier) {
-            AbrePainelVazio();
-            return true;
-        }
-        break;
-    default:
-        break;
-    }
-    return false;
+    else if (key == Qt::Key_Up || key == Qt::Key_Down)
+        SelecionaLinha(key == Qt::Key_Up ? Navegacao::LivroAcima(Linha()) : Navegacao::LivroAbaixo(Linha()));
+    else if (key == Qt::Key_N && (modifiers & Qt::ControlModifier))
+        AbrePainelVazio();
+    else
+        return false;
+    return true;
 }
 
 void Radudo::keyPressEvent(QKeyEvent *e)
@@ -319,11 +300,16 @@ void Radudo::keyPressEvent(QKeyEvent *e)
         QWidget::keyPressEvent(e);
 }
 
+void Radudo::vaiPara(int line, int chapter)
+{
+    SelecionaLinha(line); // renders the comment page, then the chapter
+    SelecionaCapitulo(chapter);
+}
+
 void Radudo::PaginaAleatoria()
 {
     const Navegacao::Aleatoria page = Navegacao::PaginaAleatoria();
-    SelecionaLinha(page.linha);
-    SelecionaCapitulo(page.capitulo);
+    vaiPara(page.linha, page.capitulo);
 }
 
 void Radudo::MudaFonte(int delta)
@@ -399,8 +385,7 @@ void Radudo::vaiParaAnotada(const std::optional<Notas::Pagina> &page)
         Mensagens::Informa(this, kSemMaisNotas);
         return;
     }
-    SelecionaLinha(page->linha);
-    SelecionaCapitulo(page->capitulo);
+    vaiPara(page->linha, page->capitulo);
 }
 
 void Radudo::AnotadaAnterior()
@@ -413,21 +398,7 @@ void Radudo::AnotadaSeguinte()
     vaiParaAnotada(Notas::AnotadaSeguinte({Linha(), m_capitulo}, Notas::Existe));
 }
 
-void Radudo::ativado()
-{
-    // A click that activated the window keeps the focus where it landed (the book field).
-    const QWidget *focus = QApplication::focusWidget();
-    if (!focus || !isAncestorOf(focus))
-        RichTextBox2->setFocus();
-    // The tip is shown until it has been seen once.
-    FrmDica::MostraUmaVez(this);
-}
-
 void Radudo::closeEvent(QCloseEvent *e)
 {
-    if (!m_nota->PodeFechar(Label2->text())) {
-        e->ignore();
-        return;
-    }
-    e->accept();
+    e->setAccepted(m_nota->PodeFechar(Label2->text()));
 }

@@ -85,7 +85,7 @@ public:
     QPushButton *Command3;
 
     int Capitulo() const { return m_capitulo; }
-    int Linha() const;
+    int Linha() const { return m_livros->Linha(); }
     bool ModoMarcaTexto() const { return m_caneta->Ligado(); }
 
     // Rendering (the two testaments are composed alike).
@@ -127,7 +127,7 @@ private:
     void acaoDaBarra(int index);
     void ouvir();
     bool teclaDeNavegacao(int key, Qt::KeyboardModifiers modifiers);
-    void ativado();
+    void vaiPara(int line, int chapter);
     void restauraPagina();
     void segue(const Navegacao::Destino &d);
     void vaiParaAnotada(const std::optional<Notas::Pagina> &page);
