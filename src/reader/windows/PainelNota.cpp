@@ -230,7 +230,8 @@ bool PainelNota::Exclui(const QString &title)
                              QStringLiteral("Confirmação de exclusão")))
         return false;
     if (!Notas::Exclui(title)) {
-        Mensagens::Informa(this, QStringLiteral("Não foi possível excluir a anotação \"%1\".").arg(Notas::NomeNota(title)),
+        Mensagens::Informa(this,
+                           QStringLiteral("Não foi possível excluir a anotação \"%1\".").arg(Notas::NomeNota(title)),
                            QString(), Mensagens::Icone::Aviso);
         return false;
     }

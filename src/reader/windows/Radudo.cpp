@@ -25,8 +25,6 @@
 
 namespace {
 
-const QString kSemMaisNotas = QStringLiteral("Não há mais capítulos comentados");
-
 std::function<void(const QString &, int, int, QWidget *)> &ouvinte()
 {
     static std::function<void(const QString &, int, int, QWidget *)> listen;
@@ -66,8 +64,6 @@ Radudo::Radudo(QWidget *parent) : QWidget(parent)
     SelecionaLinha(0);
 }
 
-Radudo::~Radudo() = default;
-
 void Radudo::montaInterface()
 {
     resize(1181, 675);
@@ -105,7 +101,8 @@ void Radudo::montaInterface()
     // Reading pane, note panel, book panel.
     auto *meio = new QHBoxLayout;
     meio->setSpacing(0);
-    m_texto = new TextoLeitor(m_caneta, [this] { return std::pair(nomeDoLivro(), Combo1->currentIndex()); }, this);
+    auto lugar = [this] { return std::pair(nomeDoLivro(), Combo1->currentIndex()); };
+    m_texto = new TextoLeitor(m_caneta, lugar, this);
     RichTextBox2 = m_texto;
     Consulta = m_texto->Consulta;
     connect(m_texto, &RichTextPane::KeyDown, this, [this](int key, Qt::KeyboardModifiers mods) {
@@ -381,11 +378,10 @@ void Radudo::ExcluiNota()
 
 void Radudo::vaiParaAnotada(const std::optional<Notas::Pagina> &page)
 {
-    if (!page) {
-        Mensagens::Informa(this, kSemMaisNotas);
-        return;
-    }
-    vaiPara(page->linha, page->capitulo);
+    if (page)
+        vaiPara(page->linha, page->capitulo);
+    else
+        Mensagens::Informa(this, QStringLiteral("Não há mais capítulos comentados"));
 }
 
 void Radudo::AnotadaAnterior()

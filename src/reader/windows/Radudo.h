@@ -29,15 +29,15 @@ class ConsultaSobMouse;
 class RichTextPane;
 class Principal;
 
-// The reader composes its panels (toolbar, title strip, book list, chapter picker, pen and
-// note) and wires them to the page: every change of book or chapter goes through the chapter
-// selector, so a page is rendered in one place only, after its note was saved.
+// The reader composes its panels (toolbar and pen, title strip, reading pane, note, book list,
+// chapter picker, status strip) and wires them to the page: every change of book or chapter
+// goes through the chapter selector, so a page is rendered in one place only, and only after
+// the note of the page it replaces was kept.
 class Radudo : public QWidget
 {
     Q_OBJECT
 public:
     explicit Radudo(QWidget *parent = nullptr);
-    ~Radudo() override;
 
     // A new reader in the frame, on the first book's comment page.
     static Radudo *Novo(Principal *frame);
