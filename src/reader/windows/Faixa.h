@@ -5,12 +5,17 @@
 #include <QString>
 
 // A strip that keeps its colour under every skin, so the labels on it stay legible.
-inline QFrame *Faixa(QWidget *parent, const char *name, const QString &color)
+inline void PintaFaixa(QFrame *f, const char *name, const QString &color)
 {
-    auto *f = new QFrame(parent);
     f->setObjectName(QLatin1String(name));
     f->setStyleSheet(QStringLiteral("#%1 { background-color: %2; } QLabel { color: #000000; background: transparent; }")
                          .arg(QLatin1String(name), color));
     f->setAttribute(Qt::WA_StyledBackground);
+}
+
+inline QFrame *Faixa(QWidget *parent, const char *name, const QString &color)
+{
+    auto *f = new QFrame(parent);
+    PintaFaixa(f, name, color);
     return f;
 }

@@ -6,10 +6,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "shell/clsRegistryAccess.h"
 #include "shell/windows/Figuras.h"
+#include "shell/windows/Principal.h"
 
 FrmDica::FrmDica(QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint |
@@ -92,4 +95,20 @@ void FrmDica::Mostra(QWidget *over)
     }
     dica.exec(); // Esc closes it too: the button is both default and cancel
     delete ptr;
+}
+
+void FrmDica::MostraUmaVez(QWidget *over)
+{
+    // The machine-wide value is rarely writable here, so the user's own settings keep the
+    // answer when it is not.
+    clsRegistryAccess &reg = Registro();
+    if (reg.ReadString(ChaveMaquina(), QStringLiteral("ExibeDica_B"), QString(), true) == QLatin1String("N"))
+        return;
+    reg.WriteString(ChaveMaquina(), QStringLiteral("ExibeDica_B"), QStringLiteral("N"), true);
+    auto *frame = qobject_cast<Principal *>(over->window());
+    if (frame && !frame->Iniciada())
+        connect(frame, &Principal::PrimeiraAtivacao, over,
+                [over] { QTimer::singleShot(0, over, [over] { Mostra(over); }); }, Qt::SingleShotConnection);
+    else
+        QTimer::singleShot(0, over, [over] { Mostra(over); });
 }

@@ -18,4 +18,7 @@ public:
 
     // Shows the tip modally, centred on \a over.
     static void Mostra(QWidget *over);
+    // Shows the tip once per machine, centred on \a over; inside the frame, not before the
+    // frame's start-up layout is complete.
+    static void MostraUmaVez(QWidget *over);
 };

@@ -184,3 +184,57 @@ Notas::Resultado PainelNota::Salva(const QString &title, QString *error)
     }
     return r;
 }
+
+void PainelNota::Escrever(bool lembrete)
+{
+    const QString text = lembrete ? Notas::Placeholder : QString();
+    if (isHidden()) {
+        if (!PodeEscrever())
+            return;
+        AbreNova(text);
+        Rich3->SetSelection(0, text.size());
+    } else {
+        Rich3->SetSelection(lembrete ? Rich3->SelStart() + Rich3->SelLength() : 0, 0);
+    }
+    Rich3->setFocus();
+}
+
+bool PainelNota::SalvaOuAvisa(const QString &title)
+{
+    QString error;
+    if (Salva(title, &error) != Notas::Resultado::Falhou)
+        return true;
+    Mensagens::Informa(this,
+                       QStringLiteral("Não foi possível salvar a anotação de %1 em \"%2\" (%3).\r\n\r\nO texto "
+                                      "continua na janela de anotação: verifique a pasta e tente de novo, ou "
+                                      "copie o texto.")
+                           .arg(title, Notas::NomeNota(title), error),
+                       QString(), Mensagens::Icone::Aviso);
+    return false;
+}
+
+bool PainelNota::PodeFechar(const QString &title)
+{
+    QString error;
+    return Salva(title, &error) != Notas::Resultado::Falhou ||
+           Mensagens::Pergunta(this,
+                               QStringLiteral("Não foi possível salvar a anotação de %1 em \"%2\" (%3).\r\n\r\nFechar "
+                                              "assim mesmo? O texto da anotação será perdido.")
+                                   .arg(title, Notas::NomeNota(title), error),
+                               QStringLiteral("Anotação não salva"));
+}
+
+bool PainelNota::Exclui(const QString &title)
+{
+    if (!Mensagens::Pergunta(this, QStringLiteral("Deseja realmente EXCLUIR esta anotação?"),
+                             QStringLiteral("Confirmação de exclusão")))
+        return false;
+    if (!Notas::Exclui(title)) {
+        Mensagens::Informa(this,
+                           QStringLiteral("Não foi possível excluir a anotação \"%1\".").arg(Notas::NomeNota(title)),
+                           QString(), Mensagens::Icone::Aviso);
+        return false;
+    }
+    Esvazia();
+    return true;
+}

@@ -41,6 +41,16 @@ public:
     // After the page's note was deleted.
     void Esvazia();
 
+    // Gives the note the focus for writing; a page without one gets a new note, holding the
+    // placeholder, selected, when \a lembrete, otherwise empty.
+    void Escrever(bool lembrete);
+    // Salva, telling the user when the note of the page titled \a title was not kept.
+    bool SalvaOuAvisa(const QString &title);
+    // Before the reader closes: true when the note was kept or the user lets it go.
+    bool PodeFechar(const QString &title);
+    // Deletes the note of the page titled \a title once the user confirms; true when it is gone.
+    bool Exclui(const QString &title);
+
     bool SomenteLeitura() const { return m_somenteLeitura; }
 
 private:

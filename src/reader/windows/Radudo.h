@@ -9,10 +9,15 @@
 
 #include "reader/Navegacao.h"
 #include "reader/Notas.h"
+#include "reader/windows/BotaoMarcaTexto.h"
+#include "reader/windows/PainelLivros.h"
+#include "reader/windows/PainelNota.h"
+#include "reader/windows/SeletorCapitulos.h"
+#include "reader/windows/TextoLeitor.h"
 #include "shell/StyledText.h"
 
-class FrmMenu;
-class PainelNota;
+class BarraLeitor;
+class FaixaTitulo;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -24,19 +29,22 @@ class ConsultaSobMouse;
 class RichTextPane;
 class Principal;
 
+// The reader composes its panels (toolbar and pen, title strip, reading pane, note, book list,
+// chapter picker, status strip) and wires them to the page: every change of book or chapter
+// goes through the chapter selector, so a page is rendered in one place only, and only after
+// the note of the page it replaces was kept.
 class Radudo : public QWidget
 {
     Q_OBJECT
 public:
     explicit Radudo(QWidget *parent = nullptr);
-    ~Radudo() override;
 
     // A new reader in the frame, on the first book's comment page.
     static Radudo *Novo(Principal *frame);
     // A new reader opened on a chapter (0: the comment page).
     static Radudo *AbreCapitulo(Principal *frame, int ordinal, int chapter);
     // Scrolls the page to a verse and selects it, as a search marks its hit.
-    void MarcaVersiculo(int verse);
+    void MarcaVersiculo(int verse) { m_texto->MarcaVersiculo(verse); }
     // What the "Ouvir" button calls with the book's display name, the chapter and the book's
     // chapter count (the audio window, wired by the frame's tools).
     static void DefineOuvinte(std::function<void(const QString &book, int chapter, int chapters, QWidget *reader)> listen);
@@ -77,18 +85,18 @@ public:
     QPushButton *Command3;
 
     int Capitulo() const { return m_capitulo; }
-    int Linha() const;
-    bool ModoMarcaTexto() const { return m_modoMarca; }
+    int Linha() const { return m_livros->Linha(); }
+    bool ModoMarcaTexto() const { return m_caneta->Ligado(); }
 
     // Rendering (the two testaments are composed alike).
-    void MudaCapituloVelho(int &chapter);
-    void MudaCapituloNovo(int &chapter);
+    void MudaCapituloVelho(int &chapter) { mudaCapitulo(chapter); }
+    void MudaCapituloNovo(int &chapter) { mudaCapitulo(chapter); }
 
     // Notes: false, after telling the user, when the note could not be saved.
     bool SalvarNota();
-    void ExibeNota(const QString &file);
-    void AbrePainelDeNotas();
-    void AbrePainelVazio();
+    void ExibeNota(const QString &file) { m_nota->Exibe(file); }
+    void AbrePainelDeNotas() { m_nota->Escrever(true); }
+    void AbrePainelVazio() { m_nota->Escrever(false); }
     void ExcluiNota();
     void AnotadaAnterior();
     void AnotadaSeguinte();
@@ -96,52 +104,43 @@ public:
     // Navigation.
     void Anterior();
     void Seguinte();
-    void SelecionaLinha(int line);
+    void SelecionaLinha(int line) { m_livros->Seleciona(line); }
     void SelecionaCapitulo(int index);
     void PaginaAleatoria();
     void MudaFonte(int delta);
-    void Copiar();
-    void AlternaModoMarca();
-    void MarcarRTexto();
-    void MostraSeletor(bool show);
-    void MenuDeContexto(const QPoint &viewportPos);
+    void Copiar() { m_texto->Copiar(); }
+    void AlternaModoMarca() { m_caneta->Alterna(); }
+    void MarcarRTexto() { m_caneta->Marca(); }
+    void MostraSeletor(bool show) { m_seletor->Mostra(show); }
+    void MenuDeContexto(const QPoint &viewportPos) { m_texto->MenuDeContexto(viewportPos); }
 
 protected:
-    bool event(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
-    bool eventFilter(QObject *watched, QEvent *e) override;
-    void showEvent(QShowEvent *e) override;
 
 private:
     void montaInterface();
     void cliqueNaLista(int line);
+    void preparaLivro(int line);
     void mudancaDoSeletor(int index);
     void mudaCapitulo(int &chapter);
-    int colunasDoSeletor() const;
-    void montaSeletor();
-    void ajustaDicas();
-    void desligaModoMarca();
     void acaoDaBarra(int index);
     void ouvir();
     bool teclaDeNavegacao(int key, Qt::KeyboardModifiers modifiers);
-    void digitouNoLivro(const QString &text);
-    void soltouNoTexto(Qt::MouseButton button);
-    void ativado();
+    void vaiPara(int line, int chapter);
     void restauraPagina();
     void segue(const Navegacao::Destino &d);
     void vaiParaAnotada(const std::optional<Notas::Pagina> &page);
-    Notas::Resultado salvaNotaDaPagina(QString *error);
-    QString nomeDoLivro() const;
+    QString nomeDoLivro() const { return m_livros->Livro(); }
 
-    int m_numCapitulos = 0;
-    int m_colunasDoSeletor = 0;
     int m_capitulo = 0;
     int m_linhaMostrada = 0;  // the page on screen, to go back when its note cannot be saved
     int m_indiceMostrado = 0;
-    bool m_digitacao = false;
-    bool m_modoMarca = false;
-    bool m_conectado = false;
-    FrmMenu *m_menu;
+    BarraLeitor *m_barra;
+    BotaoMarcaTexto *m_caneta;
+    FaixaTitulo *m_titulo;
+    PainelLivros *m_livros;
+    SeletorCapitulos *m_seletor;
     PainelNota *m_nota;
+    TextoLeitor *m_texto;
 };
