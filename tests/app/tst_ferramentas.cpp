@@ -60,6 +60,18 @@ class TestFerramentas : public QObject
         return subs.isEmpty() ? nullptr : subs.last()->widget();
     }
 
+    // A frame with every tool, shown at \a size with no window open.
+    static bool mostraMoldura(Principal &f, const QSize &size)
+    {
+        RegistraFerramentas(f);
+        f.resize(size);
+        f.show();
+        if (!QTest::qWaitForWindowExposed(&f))
+            return false;
+        f.MdiArea()->closeAllSubWindows();
+        return true;
+    }
+
     // One row per skin file.
     static void cadaPele()
     {
@@ -125,11 +137,7 @@ private Q_SLOTS:
     {
         QFETCH(int, code);
         Principal f;
-        RegistraFerramentas(f);
-        f.resize(1366, 700);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
-        f.MdiArea()->closeAllSubWindows();
+        QVERIFY(mostraMoldura(f, QSize(1366, 700)));
         QStringList faults;
         int named = 0, panes = 0;
         auto audit = [&](QWidget *tool) {
@@ -275,11 +283,7 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QFETCH(QVector<int>, codes);
         Principal f;
-        RegistraFerramentas(f);
-        f.resize(1024, 700);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
-        f.MdiArea()->closeAllSubWindows();
+        QVERIFY(mostraMoldura(f, QSize(1024, 700)));
         for (const int code : codes)
             f.AbreFerramenta(code);
         QAction *arrange = nullptr;
@@ -373,11 +377,7 @@ private Q_SLOTS:
     void windowMenuScrollsToTheWindow()
     {
         Principal f;
-        RegistraFerramentas(f);
-        f.resize(1024, 700);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
-        f.MdiArea()->closeAllSubWindows();
+        QVERIFY(mostraMoldura(f, QSize(1024, 700)));
         for (const int code : {3, 1, 4, 8, 11, 16})
             f.AbreFerramenta(code);
         f.LadoALado();
@@ -411,11 +411,7 @@ private Q_SLOTS:
     void downloadStripRefitsTheWindows()
     {
         Principal f;
-        RegistraFerramentas(f);
-        f.resize(1366, 700);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
-        f.MdiArea()->closeAllSubWindows();
+        QVERIFY(mostraMoldura(f, QSize(1366, 700)));
         for (const int code : {1, 3})
             f.AbreFerramenta(code);
         f.LadoALado();
@@ -592,11 +588,7 @@ private Q_SLOTS:
         qApp->setStyleSheet(sheet);
         auto restore = qScopeGuard([] { qApp->setStyleSheet(QString()); });
         Principal f;
-        RegistraFerramentas(f);
-        f.resize(1366, 728);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
-        f.MdiArea()->closeAllSubWindows();
+        QVERIFY(mostraMoldura(f, QSize(1366, 728)));
         QStringList faults;
         for (int code = 1; code <= BarraDeFerramentas::NumBotoes; ++code) {
             if (code == 10 || code == 14 || code == 15)
@@ -687,11 +679,7 @@ private Q_SLOTS:
             QApplication::setPalette(before);
         });
         Principal f;
-        RegistraFerramentas(f);
-        f.resize(1366, 728);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
-        f.MdiArea()->closeAllSubWindows();
+        QVERIFY(mostraMoldura(f, QSize(1366, 728)));
         f.AbreCapitulo(1, 1); // a chapter: titles, verse numbers and text in their colours
         for (const int code : {2, 4, 8, 12})
             f.AbreFerramenta(code);
