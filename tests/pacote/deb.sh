@@ -8,6 +8,8 @@ versao="$2" # the project() line's version
 destino="${3:-}" # where to keep the package (none: a temporary folder)
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
+# dpkg-deb's and cpack's own scratch folders go with ours.
+export TMPDIR="$tmp"
 falhas=0
 falha() { echo "FALHA: $*"; falhas=$((falhas + 1)); }
 
@@ -37,7 +39,10 @@ dependencias="$(dpkg-deb -f "$deb" Depends)"
 for pacote in libqt6core6 libqt6widgets6 libc6 fonts-liberation2 fonts-crosextra-carlito gstreamer1.0-plugins-good; do
     grep -q "\b$pacote\b" <<<"$dependencias" || falha "$pacote não está entre as dependências: $dependencias"
 done
-dpkg-deb -f "$deb" Description | grep -q "Bíblia" || falha "descrição sem o texto em português"
+# Outputs are read whole before grep -q looks at them: grep stops at the first match, and under
+# pipefail a writer still writing (dpkg-deb writes a field line by line) dies of SIGPIPE and fails
+# the check whenever the machine is busy enough to let grep finish first.
+grep -q "Bíblia" <<<"$(dpkg-deb -f "$deb" Description)" || falha "descrição sem o texto em português"
 grep -q "CC BY 3.0 BR" <(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/sarvinel/copyright) ||
     falha "o copyright não credita a Bíblia Livre"
 
@@ -46,7 +51,8 @@ dpkg -x "$deb" "$tmp/raiz"
 [ "$(cd "$tmp" && "$tmp/raiz/usr/bin/sarvinel-cli" dicionario --lista | head -1)" = "Aba" ] ||
     falha "sarvinel-cli do pacote não achou o dicionário"
 if grep -qxF ./usr/lib/sarvinel/Velho.txt "$tmp/conteudo"; then
-    "$tmp/raiz/usr/bin/sarvinel-cli" corpo Gn 1 | grep -q "^1 No princípio" || falha "sarvinel-cli do pacote não leu Gênesis 1"
+    grep -q "^1 No princípio" <<<"$("$tmp/raiz/usr/bin/sarvinel-cli" corpo Gn 1)" ||
+        falha "sarvinel-cli do pacote não leu Gênesis 1"
 fi
 
 [ -n "$destino" ] && [ "$falhas" -eq 0 ] && echo "Pacote: $deb"
