@@ -93,10 +93,19 @@ QFont Tamanho(const QFont &base, double points)
     return f;
 }
 
+// How a label's text wraps in a line of \a width: between words, or, when a word is longer
+// than the line (only data made by hand has one), anywhere, so that it stays inside its label.
+int Quebra(const QFontMetrics &fm, const QString &text, int width)
+{
+    return fm.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text).width() > width ? Qt::TextWrapAnywhere
+                                                                                             : Qt::TextWordWrap;
+}
+
 // The size a label needs when it may be at most \a width wide.
 QSize TamanhoDoRotulo(const QFontMetrics &fm, const QString &text, int width)
 {
-    const QRect r = fm.boundingRect(QRect(0, 0, width - 2 * FolgaX, 10000), Qt::TextWordWrap, text);
+    const int line = width - 2 * FolgaX;
+    const QRect r = fm.boundingRect(QRect(0, 0, line, 10000), Quebra(fm, text, line), text);
     return QSize(qMin(width, r.width() + 2 * FolgaX), r.height() + 2 * FolgaY);
 }
 
@@ -299,14 +308,11 @@ QFont FonteDosRotulos()
 Grafico Dispoe(const Dados &dados, const QFont &fonte, int largura)
 {
     Grafico g;
-    g.largura = qMax(Largura, largura);
-    largura = g.largura;
+    largura = qMax(Largura, largura);
     g.eixo = Eixo;
     const QFontMetrics fm(fonte);
     const QFontMetrics head(Negrito(fonte, fonte.pointSizeF()));
 
-    // Title, then the lane headings.
-    g.titulo = QRect(0, 0, largura, 58);
     // Bars that share years in a column stand side by side: each column gets as many tracks
     // as it ever needs, and its labels start right of them.
     int tracks[NumFaixas];
@@ -333,22 +339,42 @@ Grafico Dispoe(const Dados &dados, const QFont &fonte, int largura)
     // Each column at least as wide as its bars and its longest word (a label never breaks
     // inside a word), the rest shared out.
     double minimum[NumFaixas];
-    double spare = largura - Eixo;
+    double piso[NumFaixas]; // its heading's longest word, and its bars beside a letter of a label
+    double asked = 0, least = 0;
     for (int i = 0; i < NumFaixas; ++i) {
         int word = 0;
         for (const QString &w : TituloDaFaixa(i).split(u' '))
             word = qMax(word, head.horizontalAdvance(w) + 8);
+        const int bars = 1 + 2 * FolgaX + 4 + tracks[i] * Trilha + 2 + 3;
+        piso[i] = qMax(word, bars + fm.horizontalAdvance(u'M'));
         for (const Periodo &p : dados.periodos) {
             for (const Entrada &e : p.entradas) {
                 if (e.faixa != i)
                     continue;
                 for (const QString &w : e.texto.split(u' '))
-                    word = qMax(word, fm.horizontalAdvance(w) + 1 + 2 * FolgaX + 4 + tracks[i] * Trilha + 2 + 3);
+                    word = qMax(word, fm.horizontalAdvance(w) + bars);
             }
         }
-        minimum[i] = word;
-        spare -= word;
+        minimum[i] = qMax<double>(word, piso[i]);
+        asked += minimum[i];
+        least += piso[i];
     }
+    // Data made by hand may ask for more than the chart holds, and no column may be pushed
+    // past its edge: the columns give up, in proportion, what their longest words ask beyond
+    // that least (those words then break inside their labels); bars that need more than the
+    // whole width widen the chart.
+    if (asked > largura - Eixo) {
+        largura = qMax(largura, Eixo + int(std::ceil(least)));
+        const double cut = asked > least ? qMin(1.0, (asked - (largura - Eixo)) / (asked - least)) : 1.0;
+        for (int i = 0; i < NumFaixas; ++i)
+            minimum[i] -= (minimum[i] - piso[i]) * cut;
+    }
+    double spare = largura - Eixo;
+    for (double m : minimum)
+        spare -= m;
+    g.largura = largura;
+    // Title, then the lane headings.
+    g.titulo = QRect(0, 0, largura, 58);
     double total = 0;
     for (double w : Pesos)
         total += w;
@@ -650,8 +676,8 @@ QImage Desenha(const Dados &dados, const Grafico &g, const QFont &fonte)
             p.drawRoundedRect(QRectF(m.rotulo).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
         }
         p.setPen(Texto);
-        p.drawText(m.rotulo.adjusted(FolgaX, FolgaY, -FolgaX + 1, -FolgaY), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                   m.texto);
+        const QRect text = m.rotulo.adjusted(FolgaX, FolgaY, -FolgaX + 1, -FolgaY);
+        p.drawText(text, Qt::AlignLeft | Qt::AlignTop | Quebra(QFontMetrics(fonte), m.texto, text.width()), m.texto);
     }
     p.end();
     return image;
