@@ -18,5 +18,7 @@ if ((${#missing[@]})); then
 fi
 
 build="${SARVINEL_BUILD_DIR:-$root/build}"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j2
+# SARVINEL_CMAKE_ARGS: more options for this build folder (test.sh --sanitize passes its own).
+# shellcheck disable=SC2086
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${SARVINEL_CMAKE_ARGS:-}
+cmake --build "$build" -j"${SARVINEL_JOBS:-2}"
