@@ -54,7 +54,9 @@ fi
 if [ -n "$configura" ] || [ ! -f "$build/CMakeCache.txt" ]; then
     gerador=()
     [ ! -f "$build/CMakeCache.txt" ] && command -v ninja >/dev/null && gerador=(-G Ninja)
-    cmake -S "$root" -B "$build" "${gerador[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${opcoes[@]}"
+    # SARVINEL_CMAKE_ARGS: more options for this build folder (test.sh --sanitize passes its own).
+    # shellcheck disable=SC2086
+    cmake -S "$root" -B "$build" "${gerador[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${opcoes[@]}" ${SARVINEL_CMAKE_ARGS:-}
 fi
 # shellcheck disable=SC2086 # the targets are words
 cmake --build "$build" -j"${SARVINEL_JOBS:-2}" ${alvos:+--target $alvos}

@@ -38,6 +38,23 @@ Palavra separa(const QString &entry)
     return {entry.left(hash), entry.mid(hash + 1)};
 }
 
+// An entry that can be a word of the game: something to show, and a grid text the player can
+// find and mark. A grid text that is empty ("Abel#"), or that holds a character no cell shows
+// (a control character; the empty cell itself is a null), would hide a word no one can find.
+bool usavel(const QString &entry)
+{
+    if (entry.trimmed().isEmpty())
+        return false;
+    const QString grid = separa(entry).grade;
+    if (grid.isEmpty())
+        return false;
+    for (const QChar c : grid) {
+        if (!c.isPrint())
+            return false;
+    }
+    return true;
+}
+
 // One placement attempt; false (nothing written) when the word would change a letter or share a
 // second cell.
 bool coloca(Grade &g, const QString &text, int c, int r, int dc, int dr)
@@ -264,8 +281,9 @@ Resultado NovoJogo(int dificuldade, const QString &palavrasDat, std::uint64_t se
                        QStringLiteral(". Sem ele o jogo não tem palavras suficientes para começar.");
         return res;
     }
-    // The usable entries: keys 1 up to "Quantos" that the file holds and that are not empty.
-    // The entries present bound the work, never the count the file claims.
+    // The usable entries: keys 1 up to "Quantos" that the file holds, each with something to
+    // show and a grid text to find. The entries present bound the work, never the count the
+    // file claims.
     const int n = LeIni(kTema, QStringLiteral("Quantos"), palavrasDat, QStringLiteral("30")).toInt();
     QMap<int, QString> present;
     const QHash<QString, QString> section = LeSecaoIni(kTema, palavrasDat);
@@ -280,7 +298,7 @@ Resultado NovoJogo(int dificuldade, const QString &palavrasDat, std::uint64_t se
         entries << entry;
     QVector<int> usable;
     for (int k = 0; k < entries.size(); ++k) {
-        if (!entries[k].trimmed().isEmpty())
+        if (usavel(entries[k]))
             usable << k;
     }
     if (usable.size() < TotalPalavras) {

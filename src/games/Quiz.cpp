@@ -80,6 +80,9 @@ std::optional<Sorteio> SorteiaPergunta(int count, const std::function<double()> 
     do {
         r = int(u() * count) + 1;
     } while ((u',' + list).contains(QStringLiteral(",%1,").arg(r)));
+    // A list cut short of its last comma must not swallow the new number into its last one.
+    if (!list.isEmpty() && !list.endsWith(u','))
+        list += u',';
     list += QString::number(r) + u',';
     if (lista)
         *lista = list;

@@ -99,6 +99,20 @@ int numero(const QString &text)
     return ValorNumerico(text);
 }
 
+// Chapters and verses are written with three digits at most: a longer run of digits anywhere
+// past \a from makes no reference, never the number its first digits would be read as
+// (Sl.0231:1 is not Salmos 23:1). The pointer's reference test keeps the same rule.
+bool numeroLongo(const QString &text, qsizetype from)
+{
+    qsizetype run = 0;
+    for (qsizetype i = from; i < text.size(); ++i) {
+        run = text[i].isDigit() ? run + 1 : 0;
+        if (run > kMaxDigitos)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 namespace Passagem {
@@ -164,6 +178,8 @@ QString ConverteReferencia(const QString &ref)
         if (r[i] == u':') {
             verse = r.mid(i + 1);
         } else if (r[i] == u' ') {
+            if (numeroLongo(r.mid(i + 1, kMaxDigitos + 1), 0))
+                return {};
             chapter = QString::number(numero(r.mid(i, 4)));
             book = r.left(i).trimmed();
             break;
@@ -206,6 +222,8 @@ QString TextoDaReferencia(QString &ref)
     const qsizetype e = ref.indexOf(u'e', d);
     if (e >= 0)
         ref[e] = u'/';
+    if (numeroLongo(ref, d + 1))
+        return {};
     const QString head = ExpandeReferencia(ref);
     const Capitulo c = abreCapitulo(ordinal, chapter);
     const qsizetype colon = ref.indexOf(u':', d);
@@ -222,10 +240,6 @@ QString TextoDaReferencia(QString &ref)
     qsizetype after = colon + 1;
     while (after < ref.size() && ref[after].isDigit())
         ++after;
-    // No chapter has a thousand verses: a longer number names nothing (and must not be cut
-    // down to one that does).
-    if (after - colon - 1 > kMaxDigitos)
-        return {};
     const int v = numero(ref.mid(colon + 1, after - colon - 1));
     const qsizetype p = c.versiculo(v, c.corpo);
     if (p < 0)
@@ -241,7 +255,7 @@ QString TextoDaReferencia(QString &ref)
     qsizetype digits = 0;
     while (digits < rest.size() && rest[digits].isDigit())
         ++digits;
-    if (digits == 0 || digits != rest.size() || digits > kMaxDigitos)
+    if (digits == 0 || digits != rest.size())
         return {}; // blanks or anything else around the second verse, or no verse number
     const int w = numero(rest);
     if (sep == u'-' || sep == u'a') {

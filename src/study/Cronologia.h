@@ -121,7 +121,9 @@ QFont FonteDosRotulos();
 // column overlap and long empty stretches are shortened; the undated period lists its entries
 // in order. Years outside PrimeiroAno..UltimoAno (only data made by hand can hold them) are
 // drawn at the nearest end of that range. A wider chart (\a largura above Largura) shares the
-// extra room among its columns, so fewer labels wrap.
+// extra room among its columns, so fewer labels wrap. Columns always fit side by side: a word
+// longer than its column breaks inside its label, and bars side by side that need more than
+// the width make the chart wider.
 Grafico Dispoe(const Dados &dados, const QFont &fonte = FonteDosRotulos(), int largura = Largura);
 // Draws it.
 QImage Desenha(const Dados &dados, const Grafico &grafico, const QFont &fonte = FonteDosRotulos());

@@ -145,8 +145,8 @@ QImage Desenha(const Dados &dados, const Grafico &g, const QFont &fonte)
             p.drawRoundedRect(QRectF(m.rotulo).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
         }
         p.setPen(Texto);
-        p.drawText(m.rotulo.adjusted(FolgaX, FolgaY, -FolgaX + 1, -FolgaY), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                   m.texto);
+        const QRect text = m.rotulo.adjusted(FolgaX, FolgaY, -FolgaX + 1, -FolgaY);
+        p.drawText(text, Qt::AlignLeft | Qt::AlignTop | Quebra(QFontMetrics(fonte), m.texto, text.width()), m.texto);
     }
     p.end();
     return image;

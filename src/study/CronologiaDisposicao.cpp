@@ -33,7 +33,8 @@ constexpr double Compressao = 0.25;
 // The size a label needs when it may be at most \a width wide.
 QSize TamanhoDoRotulo(const QFontMetrics &fm, const QString &text, int width)
 {
-    const QRect r = fm.boundingRect(QRect(0, 0, width - 2 * FolgaX, 10000), Qt::TextWordWrap, text);
+    const int line = width - 2 * FolgaX;
+    const QRect r = fm.boundingRect(QRect(0, 0, line, 10000), Quebra(fm, text, line), text);
     return QSize(qMin(width, r.width() + 2 * FolgaX), r.height() + 2 * FolgaY);
 }
 
@@ -75,14 +76,11 @@ QFont FonteDosRotulos()
 Grafico Dispoe(const Dados &dados, const QFont &fonte, int largura)
 {
     Grafico g;
-    g.largura = qMax(Largura, largura);
-    largura = g.largura;
+    largura = qMax(Largura, largura);
     g.eixo = Eixo;
     const QFontMetrics fm(fonte);
     const QFontMetrics head(Negrito(fonte, fonte.pointSizeF()));
 
-    // Title, then the lane headings.
-    g.titulo = QRect(0, 0, largura, 58);
     // Bars that share years in a column stand side by side: each column gets as many tracks
     // as it ever needs, and its labels start right of them.
     int tracks[NumFaixas];
@@ -109,22 +107,42 @@ Grafico Dispoe(const Dados &dados, const QFont &fonte, int largura)
     // Each column at least as wide as its bars and its longest word (a label never breaks
     // inside a word), the rest shared out.
     double minimum[NumFaixas];
-    double spare = largura - Eixo;
+    double piso[NumFaixas]; // its heading's longest word, and its bars beside a letter of a label
+    double asked = 0, least = 0;
     for (int i = 0; i < NumFaixas; ++i) {
         int word = 0;
         for (const QString &w : TituloDaFaixa(i).split(u' '))
             word = qMax(word, head.horizontalAdvance(w) + 8);
+        const int bars = 1 + 2 * FolgaX + 4 + tracks[i] * Trilha + 2 + 3;
+        piso[i] = qMax(word, bars + fm.horizontalAdvance(u'M'));
         for (const Periodo &p : dados.periodos) {
             for (const Entrada &e : p.entradas) {
                 if (e.faixa != i)
                     continue;
                 for (const QString &w : e.texto.split(u' '))
-                    word = qMax(word, fm.horizontalAdvance(w) + 1 + 2 * FolgaX + 4 + tracks[i] * Trilha + 2 + 3);
+                    word = qMax(word, fm.horizontalAdvance(w) + bars);
             }
         }
-        minimum[i] = word;
-        spare -= word;
+        minimum[i] = qMax<double>(word, piso[i]);
+        asked += minimum[i];
+        least += piso[i];
     }
+    // Data made by hand may ask for more than the chart holds, and no column may be pushed
+    // past its edge: the columns give up, in proportion, what their longest words ask beyond
+    // that least (those words then break inside their labels); bars that need more than the
+    // whole width widen the chart.
+    if (asked > largura - Eixo) {
+        largura = qMax(largura, Eixo + int(std::ceil(least)));
+        const double cut = asked > least ? qMin(1.0, (asked - (largura - Eixo)) / (asked - least)) : 1.0;
+        for (int i = 0; i < NumFaixas; ++i)
+            minimum[i] -= (minimum[i] - piso[i]) * cut;
+    }
+    double spare = largura - Eixo;
+    for (double m : minimum)
+        spare -= m;
+    g.largura = largura;
+    // Title, then the lane headings.
+    g.titulo = QRect(0, 0, largura, 58);
     double total = 0;
     for (double w : Pesos)
         total += w;

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QRect>
+#include <QString>
 
 namespace Cronologia::Grafia {
 
@@ -23,6 +26,14 @@ inline QFont Tamanho(const QFont &base, double points)
     QFont f = base;
     f.setPointSizeF(points);
     return f;
+}
+
+// How a label's text wraps in a line of \a width: between words, or, when a word is longer
+// than the line (only data made by hand has one), anywhere, so that it stays inside its label.
+inline int Quebra(const QFontMetrics &fm, const QString &text, int width)
+{
+    return fm.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text).width() > width ? Qt::TextWrapAnywhere
+                                                                                             : Qt::TextWordWrap;
 }
 
 } // namespace Cronologia::Grafia

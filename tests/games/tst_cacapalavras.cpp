@@ -136,6 +136,13 @@ private Q_SLOTS:
         QTest::newRow("one word thirty times") << same << false << "não tem palavras suficientes";
         QTest::newRow("every word inside another") << nested << false << "não tem palavras suficientes";
         QTest::newRow("a grid text of 26 letters") << longGrid << false << "cujo tamanho é maior";
+        // A grid text with nothing to mark, or with a character no cell can show, would hide a
+        // word no one can find: such an entry is no word of the game.
+        QStringList unmarkable = few;
+        for (int i = 0; i < 11; ++i)
+            unmarkable << (i % 2 ? QStringLiteral("Palavra%1#").arg(i)
+                                 : QStringLiteral("DA%1VI%2").arg(QChar(i ? i + 1 : 0)).arg(QChar(u'A' + i))); // no line end
+        QTest::newRow("grid texts that cannot be marked") << unmarkable << false << "não tem palavras suficientes";
     }
     void arquivosRuins()
     {

@@ -104,6 +104,18 @@ private Q_SLOTS:
         QCOMPARE(s->registro, 1);
         QVERIFY(Quiz::LeLista(file).size() <= 152);
         QVERIFY(Quiz::LeLista(file).endsWith(QStringLiteral("199,1,")));
+        // A list cut short of its last comma (edited by hand, or by another program) still
+        // records the question drawn, so the next draw does not ask it again.
+        GravaIni(QStringLiteral("QUIZ"), QStringLiteral("MV"), QStringLiteral("2,3"), file);
+        values = {0.0, 0.0};
+        next = 0;
+        s = Quiz::SorteiaPergunta(4, u, file);
+        QCOMPARE(s->registro, 1);
+        QCOMPARE(Quiz::LeLista(file), QStringLiteral("2,3,1,"));
+        values = {0.0, 0.99, 0.5};
+        next = 0;
+        s = Quiz::SorteiaPergunta(4, u, file);
+        QCOMPARE(s->registro, 4); // 1 is asked now
         QVERIFY(!Quiz::SorteiaPergunta(0, u, file));
     }
 

@@ -63,7 +63,9 @@ for programa in usr/bin/sarvinel usr/bin/sarvinel-cli usr/lib/sarvinel/sarvinel-
     [ -f "$raiz/$programa" ] || continue
     secoes="$(readelf -SW "$raiz/$programa")"
     grep -qE '\.(symtab|debug_info)\b' <<<"$secoes" && falha "$programa não foi despojado (strip)"
-    readelf -dW "$raiz/$programa" | grep -qE 'FLAGS.*\bNOW\b' || falha "$programa não foi ligado com -z now"
+    # Outputs are read whole before grep -q looks at them: under pipefail a writer still writing
+    # when grep has seen enough dies of SIGPIPE and fails the check on a busy machine.
+    grep -qE 'FLAGS.*\bNOW\b' <<<"$(readelf -dW "$raiz/$programa")" || falha "$programa não foi ligado com -z now"
 done
 
 # The user units: the socket on this machine's port 8765, the service runs the packaged site.
@@ -75,8 +77,8 @@ grep -qx "ExecStart=/usr/lib/sarvinel/sarvinel-site" "$raiz/usr/lib/systemd/user
 # Unpacked into a throwaway root, the programs find the data of the same root.
 cd "$tmp"
 [ "$("$raiz/usr/bin/sarvinel-cli" dicionario --lista | head -1)" = "Aba" ] || falha "sarvinel-cli do pacote não achou o dicionário"
-"$raiz/usr/bin/sarvinel-cli" corpo Gn 1 2>&1 | grep -q "^1 No princípio" || falha "sarvinel-cli do pacote não leu Gênesis 1"
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$raiz/usr/bin/sarvinel" --version | grep -qF "versão $versao" ||
+grep -q "^1 No princípio" <<<"$("$raiz/usr/bin/sarvinel-cli" corpo Gn 1 2>&1)" || falha "sarvinel-cli do pacote não leu Gênesis 1"
+grep -qF "versão $versao" <<<"$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$raiz/usr/bin/sarvinel" --version)" ||
     falha "sarvinel --version do pacote"
 for _ in 1 2 3 4 5; do
     porta=$((20000 + RANDOM % 30000))

@@ -12,6 +12,8 @@ if [ ! -f "$build/sarvinel/Velho.txt" ] || [ ! -f "$build/sarvinel/Novo.txt" ]; 
     echo "Esta construção não tem o texto da Bíblia (SARVINEL_BIBLIA_DIR): não há pacote sem ele."
     exit 77
 fi
+# dpkg-deb's and cpack's own scratch folders go with ours.
+export TMPDIR="$tmp"
 
 saida="${destino:-$tmp/pacote}"
 if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$saida" >"$tmp/cpack.log" 2>&1; then

@@ -43,7 +43,7 @@ sleep 1
 cd "$tmp"
 [ "$("$tmp/x/bin/sarvinel-cli" dicionario --lista | head -1)" = "Aba" ] || falha "sarvinel-cli instalado não achou o dicionário"
 if [ -f "$pasta/Velho.txt" ]; then
-    "$tmp/x/bin/sarvinel-cli" corpo Gn 1 | grep -q "^1 No princípio" || falha "sarvinel-cli instalado não leu Gênesis 1"
+    grep -q "^1 No princípio" <<<"$("$tmp/x/bin/sarvinel-cli" corpo Gn 1)" || falha "sarvinel-cli instalado não leu Gênesis 1"
 fi
 for _ in 1 2 3 4 5; do
     porta=$((20000 + RANDOM % 30000))

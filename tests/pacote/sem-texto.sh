@@ -27,7 +27,7 @@ for pasta in vazia metade; do
         falha "o pacote foi configurado sem o texto ($pasta)"
     fi
     grep -q "SARVINEL_BIBLIA_DIR" "$tmp/$pasta.log" || { cat "$tmp/$pasta.log"; falha "a mensagem não cita SARVINEL_BIBLIA_DIR ($pasta)"; }
-    tr -s ' \n' ' ' <"$tmp/$pasta.log" | grep -qF "lacks ${faltam[$pasta]}:" || falha "a mensagem não diz que falta ${faltam[$pasta]} ($pasta)"
+    grep -qF "lacks ${faltam[$pasta]}:" <<<"$(tr -s ' \n' ' ' <"$tmp/$pasta.log")" || falha "a mensagem não diz que falta ${faltam[$pasta]} ($pasta)"
 done
 # The developer's build goes on without it.
 if ! cmake -S "$fontes" -B "$tmp/b-dev" -DSARVINEL_BIBLIA_DIR="$tmp/vazia" -DSARVINEL_BUILD_TESTS=OFF \

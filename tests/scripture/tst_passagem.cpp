@@ -124,6 +124,8 @@ private Q_SLOTS:
         QTest::newRow("case kept as written") << " mateus 5:3 " << "mateus,5,3,n";
         QTest::newRow("not a book") << "Salmoz 1:1" << "";
         QTest::newRow("no blank") << "Salmos125:1" << "";
+        // Never Salmos 125:1, the chapter its first three digits make.
+        QTest::newRow("chapter of four digits") << "Salmos 1251:1" << "";
     }
     void converteReferencia()
     {
@@ -165,6 +167,9 @@ private Q_SLOTS:
         QTest::newRow("second verse 2^32 + 5") << "Mt.5:3-4294967301" << "Mt.5:3-4294967301" << "";
         QTest::newRow("two verses, the second 2^32 + 9") << "Mt.5:3e4294967305" << "Mt.5:3/4294967305" << "";
         QTest::newRow("four digits") << "Gn.1:0001" << "Gn.1:0001" << "";
+        // A chapter of four digits is none, never the chapter its first three make (Salmos 23).
+        QTest::newRow("chapter of four digits") << "Sl.0231:1" << "Sl.0231:1" << "";
+        QTest::newRow("chapter of four digits, range") << "Mt.0052:3-5" << "Mt.0052:3-5" << "";
     }
     void textoDaReferencia()
     {

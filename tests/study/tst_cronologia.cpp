@@ -1,6 +1,8 @@
 // Sarvinel tests — the chronology's data as the chart takes it: years outside the chart's range
 // refused at load and at build, each named by its line, and the widest range laid out whole.
 #include <QFile>
+#include <QFontMetrics>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -122,6 +124,53 @@ private Q_SLOTS:
         QCOMPARE(h.marcas.size(), g.marcas.size());
         for (int i = 0; i < g.marcas.size(); ++i)
             QCOMPARE(h.marcas[i].barra, g.marcas[i].barra);
+    }
+
+    // Columns that cannot hold what data made by hand asks of them still fit the chart, side
+    // by side and never narrower than nothing, and every label stays inside its own column: a
+    // word longer than the column breaks inside its label; bars that need more room than the
+    // chart has widen it.
+    void columnsAlwaysFit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("wider");
+        QTest::newRow("a word as wide as the chart")
+            << QStringLiteral("P;-5;30;Jesus\npovo;-5;-5;%1;\nigreja;30;30;Pentecostes;\n").arg(QString(150, u'M')) << false;
+        QTest::newRow("a long word in every column")
+            << QStringLiteral("P;-5;30;Jesus\npovo;-5;-5;%1;\njuda;-5;-5;%1;\nisrael;-5;-5;%1;\nprofetas;-5;-5;%1;\n"
+                              "imperios;-5;-5;%1;\nigreja;-5;-5;%1;\n").arg(QString(40, u'W')) << false;
+        QString reigns = QStringLiteral("P;-1000;-900;Reis\n");
+        for (int i = 0; i < 120; ++i)
+            reigns += QStringLiteral("juda;-1000;-900;Rei %1;\n").arg(i);
+        QTest::newRow("a hundred and twenty reigns at once") << reigns << true;
+    }
+    void columnsAlwaysFit()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, wider);
+        const Cronologia::Dados d = Cronologia::Le(text);
+        QCOMPARE(d.linhasIgnoradas, 0);
+        const Cronologia::Grafico g = Cronologia::Dispoe(d);
+        QCOMPARE(g.largura > Cronologia::Largura, wider);
+        QCOMPARE(g.titulo.width(), g.largura);
+        QCOMPARE(g.colunas.size(), int(Cronologia::NumFaixas));
+        int left = g.eixo;
+        for (const QRect &c : g.colunas) {
+            QCOMPARE(c.left(), left);
+            QVERIFY2(c.width() > 0, qPrintable(QString::number(c.width())));
+            left = c.right() + 1;
+        }
+        QCOMPARE(left, g.largura);
+        const QFontMetrics fm(Cronologia::FonteDosRotulos());
+        for (const Cronologia::Marca &m : g.marcas) {
+            const QRect &c = g.colunas[m.faixa];
+            QVERIFY2(m.rotulo.width() > 0 && m.rotulo.left() > c.left() && m.rotulo.right() < c.right(), qPrintable(m.texto));
+            QVERIFY(m.barra.left() > c.left() && m.barra.right() < m.rotulo.left());
+            // A word wider than its label takes more lines, never more width.
+            if (fm.horizontalAdvance(m.texto) > m.rotulo.width())
+                QVERIFY2(m.rotulo.height() > 2 * fm.height(), qPrintable(m.texto));
+        }
+        QCOMPARE(Cronologia::Desenha(d, g).width(), g.largura);
     }
 
     // The file: a missing one, or a pipe in its place, is named at once; a line left out is
