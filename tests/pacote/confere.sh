@@ -7,10 +7,7 @@
 set -uo pipefail
 deb="$1"
 versao="$2"
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-falhas=0
-falha() { echo "FALHA: $*"; falhas=$((falhas + 1)); }
+. "$(dirname "${BASH_SOURCE[0]}")/comum.sh"
 
 dpkg-deb --contents "$deb" | awk '{ print $6 $7 $8 }' >"$tmp/conteudo" || { echo "FALHA: $deb não é um pacote"; exit 1; }
 for esperado in ./usr/bin/sarvinel ./usr/bin/sarvinel-cli ./usr/lib/sarvinel/sarvinel-site \

@@ -6,12 +6,8 @@ build="$1"  # the build folder
 versao="$2" # the project() line's version
 destino="${3:-}" # where to keep the package (none: a temporary folder)
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-if [ ! -f "$build/sarvinel/Velho.txt" ] || [ ! -f "$build/sarvinel/Novo.txt" ]; then
-    echo "Esta construção não tem o texto da Bíblia (SARVINEL_BIBLIA_DIR): não há pacote sem ele."
-    exit 77
-fi
+. "$(dirname "${BASH_SOURCE[0]}")/comum.sh"
+exige_texto "$build"
 # dpkg-deb's and cpack's own scratch folders go with ours.
 export TMPDIR="$tmp"
 

@@ -7,10 +7,7 @@ set -uo pipefail
 build="$1" # the build folder
 pasta="$2" # its program folder
 site="$3"  # its site folder
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-falhas=0
-falha() { echo "FALHA: $*"; falhas=$((falhas + 1)); }
+. "$(dirname "${BASH_SOURCE[0]}")/comum.sh"
 
 if ! cmake --install "$build" --prefix "$tmp/x" >"$tmp/instalacao.log" 2>&1; then
     cat "$tmp/instalacao.log"

@@ -6,10 +6,7 @@ set -uo pipefail
 paginas="$1"
 programa="$2"
 versao="$3"
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-falhas=0
-falha() { echo "FALHA: $*"; falhas=$((falhas + 1)); }
+. "$(dirname "${BASH_SOURCE[0]}")/comum.sh"
 command -v man >/dev/null || { echo "man não está instalado (scripts/test.sh instala man-db)"; exit 77; }
 
 for nome in sarvinel sarvinel-cli; do

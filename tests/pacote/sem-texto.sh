@@ -8,14 +8,8 @@ fontes="$1" # the source tree
 build="$2"  # a build folder with the text
 versao="$3"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-if [ ! -f "$build/sarvinel/Velho.txt" ] || [ ! -f "$build/sarvinel/Novo.txt" ]; then
-    echo "Esta construção não tem o texto da Bíblia (SARVINEL_BIBLIA_DIR): não há pacote sem ele."
-    exit 77
-fi
-falhas=0
-falha() { echo "FALHA: $*"; falhas=$((falhas + 1)); }
+. "$(dirname "${BASH_SOURCE[0]}")/comum.sh"
+exige_texto "$build"
 
 # Configuring: no text, and half of it.
 mkdir -p "$tmp/vazia" "$tmp/metade"
