@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QAccessible>
+#include <QAbstractButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -348,6 +350,13 @@ private Q_SLOTS:
         QVERIFY(second && second != w);
         QCOMPARE(second->List1->count(), 12);
         QVERIFY(m_site.Pedidos().isEmpty());
+        // To a screen reader "Aviso legal" is a button, and every button of the window is named.
+        QAccessibleInterface *legal = QAccessible::queryAccessibleInterface(w->Label2);
+        QVERIFY(legal && legal->role() == QAccessible::Button);
+        QCOMPARE(legal->text(QAccessible::Name), QStringLiteral("Aviso legal"));
+        for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
+            QVERIFY2(!b->isVisibleTo(w) || !QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name).isEmpty(),
+                     qPrintable(b->objectName()));
         clica(w->Label2);
         QVERIFY(m_gancho.mostradas.last().contains(QStringLiteral("Os vídeos pertencem aos seus autores")));
         Principal::FechaJanela(w);
