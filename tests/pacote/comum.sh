@@ -13,3 +13,15 @@ exige_texto() {
         exit 77
     fi
 }
+
+# The first lines the local site \a $1 prints when it starts, on a free port (a port taken by
+# someone else is tried again elsewhere, a few times).
+primeiras_linhas_do_site() {
+    local porta saida=""
+    for _ in 1 2 3 4 5; do
+        porta=$((20000 + RANDOM % 30000))
+        saida="$(timeout 3 "$1" --porta "$porta" 2>&1 | head -2)"
+        grep -q "Não foi possível abrir a porta" <<<"$saida" || break
+    done
+    printf '%s\n' "$saida"
+}

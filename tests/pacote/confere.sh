@@ -77,11 +77,7 @@ cd "$tmp"
 grep -q "^1 No princípio" <<<"$("$raiz/usr/bin/sarvinel-cli" corpo Gn 1 2>&1)" || falha "sarvinel-cli do pacote não leu Gênesis 1"
 grep -qF "versão $versao" <<<"$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$raiz/usr/bin/sarvinel" --version)" ||
     falha "sarvinel --version do pacote"
-for _ in 1 2 3 4 5; do
-    porta=$((20000 + RANDOM % 30000))
-    saida="$(timeout 3 "$raiz/usr/lib/sarvinel/sarvinel-site" --porta "$porta" 2>&1 | head -2)"
-    grep -q "Não foi possível abrir a porta" <<<"$saida" || break
-done
+saida="$(primeiras_linhas_do_site "$raiz/usr/lib/sarvinel/sarvinel-site")"
 grep -qxF "Pasta do site: $raiz/usr/share/sarvinel/site" <<<"$saida" || falha "o site do pacote não achou a sua pasta: $saida"
 
 exit $((falhas > 0))

@@ -42,11 +42,7 @@ cd "$tmp"
 if [ -f "$pasta/Velho.txt" ]; then
     grep -q "^1 No princípio" <<<"$("$tmp/x/bin/sarvinel-cli" corpo Gn 1)" || falha "sarvinel-cli instalado não leu Gênesis 1"
 fi
-for _ in 1 2 3 4 5; do
-    porta=$((20000 + RANDOM % 30000))
-    saida="$(timeout 3 "$tmp/x/lib/sarvinel/sarvinel-site" --porta "$porta" 2>&1 | head -2)"
-    grep -q "Não foi possível abrir a porta" <<<"$saida" || break
-done
+saida="$(primeiras_linhas_do_site "$tmp/x/lib/sarvinel/sarvinel-site")"
 grep -qxF "Pasta do site: $dados/site" <<<"$saida" || falha "o site instalado não achou a sua pasta: $saida"
 novos="$(find "$dados" -newer "$tmp/marco")"
 [ -z "$novos" ] || falha "o programa gravou na sua pasta de dados: $novos"
