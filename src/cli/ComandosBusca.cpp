@@ -15,19 +15,20 @@ int contar(QStringList args, QTextStream &out, QTextStream &err)
 {
     const bool whole = Opcao(args, "--palavra-inteira");
     const bool matchCase = Opcao(args, "--maiusculas");
-    const QString term = args.join(u' ').trimmed();
+    const bool semAcentos = Opcao(args, "--sem-acentos");
+    const QString term = Selecao::TermoDe(args.join(u' '), semAcentos);
     if (term.isEmpty()) {
-        err << "Uso: sarvinel-cli contar TEXTO [--palavra-inteira] [--maiusculas]\n";
+        err << "Uso: sarvinel-cli contar TEXTO [--palavra-inteira] [--maiusculas] [--sem-acentos]\n";
         return 2;
     }
-    if (term.size() < 2) {
+    if (term.size() < Selecao::MinimoDeLetras(semAcentos)) {
         err << BuscaRapida::CurtaDemais << '\n';
         return 1;
     }
     if (const auto status = CarregaTextos(err))
         return *status;
     FrmBib &bib = FrmBib::instance();
-    const int options = BuscaRapida::Opcoes(whole, matchCase);
+    const int options = BuscaRapida::Opcoes(whole, matchCase, semAcentos);
     const int velho = Contagem::Conta(bib.RichVelho, term, options);
     const int novo = Contagem::Conta(bib.RichNovo, term, options);
     out << "Velho Testamento: " << velho << '\n' << "Novo Testamento: " << novo << '\n'
@@ -42,6 +43,7 @@ int selecionar(QStringList args, QTextStream &out, QTextStream &err)
     c.todos = Opcao(args, "--todos");
     c.maiusculas = Opcao(args, "--maiusculas");
     c.palavraInteira = !Opcao(args, "--parcial");
+    c.semAcentos = Opcao(args, "--sem-acentos");
     if (scope == QLatin1String("VT"))
         c.escopo = Selecao::Escopo::Velho;
     else if (scope == QLatin1String("NT"))
@@ -51,8 +53,9 @@ int selecionar(QStringList args, QTextStream &out, QTextStream &err)
         return 2;
     }
     const QString box = args.join(u' ');
-    if (box.trimmed().isEmpty()) {
-        err << "Uso: sarvinel-cli selecionar TEXTO [--escopo BI|VT|NT] [--todos] [--maiusculas] [--parcial]\n";
+    if (Selecao::TermoDe(box, c.semAcentos).isEmpty()) {
+        err << "Uso: sarvinel-cli selecionar TEXTO [--escopo BI|VT|NT] [--todos] [--maiusculas] [--parcial] "
+               "[--sem-acentos]\n";
         return 2;
     }
     if (const auto status = CarregaTextos(err))
@@ -69,19 +72,23 @@ int selecionar(QStringList args, QTextStream &out, QTextStream &err)
         return 1;
     }
     const QString shown = r.substituto.isEmpty() ? box.trimmed() : r.substituto;
-    const Relatorio::Dados d{shown, Selecao::NomeDoEscopo(c.escopo), c.maiusculas, c.palavraInteira, r.nota};
+    const Relatorio::Dados d{shown, Selecao::NomeDoEscopo(c.escopo), c.maiusculas && !c.semAcentos, c.palavraInteira,
+                             r.nota, c.semAcentos};
     Relatorio::Escreve(out, d, r.versiculos);
     return 0;
 }
 
 int busca(QStringList args, QTextStream &out, QTextStream &err)
 {
+    static const char Uso[] =
+        "Uso: sarvinel-cli busca TEXTO --testamento VT|NT [--palavra-inteira] [--maiusculas] [--sem-acentos]\n";
     const QString which = Valor(args, "--testamento").toUpper();
     const bool whole = Opcao(args, "--palavra-inteira");
     const bool matchCase = Opcao(args, "--maiusculas");
+    const bool semAcentos = Opcao(args, "--sem-acentos");
     QString term = args.join(u' ');
     if (which != QLatin1String("VT") && which != QLatin1String("NT")) {
-        err << "Uso: sarvinel-cli busca TEXTO --testamento VT|NT [--palavra-inteira] [--maiusculas]\n";
+        err << Uso;
         return 2;
     }
     const Testamento t = which == QLatin1String("VT") ? Testamento::Velho : Testamento::Novo;
@@ -91,7 +98,7 @@ int busca(QStringList args, QTextStream &out, QTextStream &err)
     BuscaRapida::Busca search;
     const QString table = PastaPrograma::Arquivo(QStringLiteral("\\nomesSA.txt"));
     for (;;) {
-        const auto step = search.Proximo(t, bib.Documento(t), term, BuscaRapida::Opcoes(whole, matchCase), table);
+        const auto step = search.Proximo(t, bib.Documento(t), term, BuscaRapida::Opcoes(whole, matchCase, semAcentos), table);
         if (!step.substituto.isEmpty())
             term = step.substituto;
         using R = BuscaRapida::Busca::Resultado;
@@ -109,7 +116,7 @@ int busca(QStringList args, QTextStream &out, QTextStream &err)
             err << BuscaRapida::CurtaDemais << '\n';
             return 1;
         case R::Nada:
-            err << "Uso: sarvinel-cli busca TEXTO --testamento VT|NT [--palavra-inteira] [--maiusculas]\n";
+            err << Uso;
             return 2;
         }
     }

@@ -1,6 +1,8 @@
 // Sarvinel — lower case of Windows-1252 bytes, and the search that ignores letter case.
 #include "common/CaixaBaixa.h"
 
+#include "common/Cp1252.h"
+
 #include <cstring>
 
 #ifdef __SSE2__
@@ -31,6 +33,44 @@ constexpr std::array<uchar, 256> fazTabela()
 }
 
 constexpr std::array<uchar, 256> kMinusculas = fazTabela();
+
+// The lower-case letters with a mark, each mapped to its bare letter; the capitals reach them
+// through the lower-case table first.
+constexpr std::array<uchar, 256> fazSemAcentos()
+{
+    std::array<uchar, 256> t = kMinusculas;
+    auto faixa = [&t](int de, int ate, char letra) {
+        for (int b = 0; b < 256; ++b) {
+            if (kMinusculas[b] >= de && kMinusculas[b] <= ate)
+                t[b] = uchar(letra);
+        }
+    };
+    faixa(0xE0, 0xE5, 'a'); // à á â ã ä å
+    faixa(0xE7, 0xE7, 'c'); // ç
+    faixa(0xE8, 0xEB, 'e'); // è é ê ë
+    faixa(0xEC, 0xEF, 'i'); // ì í î ï
+    faixa(0xF1, 0xF1, 'n'); // ñ
+    faixa(0xF2, 0xF6, 'o'); // ò ó ô õ ö
+    faixa(0xF9, 0xFC, 'u'); // ù ú û ü
+    faixa(0xFD, 0xFD, 'y'); // ý
+    faixa(0xFF, 0xFF, 'y'); // ÿ (and Ÿ)
+    faixa(0x9A, 0x9A, 's'); // š
+    faixa(0x9E, 0x9E, 'z'); // ž
+    return t;
+}
+
+constexpr std::array<uchar, 256> kSemAcentos = fazSemAcentos();
+
+// Spacing accents, typed alone with a dead key: never part of a word a reader looks for.
+bool acentoSolto(QChar c)
+{
+    switch (c.unicode()) {
+    case u'´': case u'`': case u'^': case u'~': case u'¨': case u'¸': case 0x02C6: case 0x02DC:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // The bytes that fold to each lower-case byte: itself and its capital, at most two in this code
 // page (none when the byte is itself a capital).
@@ -98,6 +138,70 @@ QByteArray Dobra(const QByteArray &cp1252)
     for (qsizetype i = 0, n = cp1252.size(); i < n; ++i)
         dst[i] = kMinusculas[in[i]];
     return out;
+}
+
+const std::array<uchar, 256> &TabelaSemAcentos()
+{
+    return kSemAcentos;
+}
+
+QByteArray DobraSemAcentos(const QByteArray &cp1252)
+{
+    QByteArray out(cp1252.size(), Qt::Uninitialized);
+    const uchar *in = reinterpret_cast<const uchar *>(cp1252.constData());
+    uchar *dst = reinterpret_cast<uchar *>(out.data());
+    for (qsizetype i = 0, n = cp1252.size(); i < n; ++i)
+        dst[i] = kSemAcentos[in[i]];
+    return out;
+}
+
+QChar SemAcento(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u < 0x100))
+        return QChar(kSemAcentos[u]); // Latin-1 shares these letters with the code page
+    // Beyond Latin-1: the base letter of a canonical decomposition (š, ž, ő, ŷ...).
+    if (c.decompositionTag() == QChar::Canonical) {
+        const QString d = c.decomposition();
+        if (!d.isEmpty() && !QChar::isSurrogate(d[0].unicode()))
+            return SemAcento(d[0]);
+    }
+    return c.toLower();
+}
+
+QString DobraSemAcentos(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out) {
+        if (!c.isSurrogate())
+            c = SemAcento(c);
+    }
+    return out;
+}
+
+QString AgulhaSemAcentos(const QString &typed)
+{
+    const QString composed = typed.normalized(QString::NormalizationForm_C);
+    QString out;
+    out.reserve(composed.size());
+    for (const QChar c : composed) {
+        const QChar::Category cat = c.category();
+        if (cat == QChar::Mark_NonSpacing || cat == QChar::Mark_Enclosing || acentoSolto(c))
+            continue;
+        out += c.isSurrogate() ? c : SemAcento(c);
+    }
+    return out;
+}
+
+bool EhLetra(uchar c)
+{
+    static const std::array<bool, 256> letras = [] {
+        std::array<bool, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[b] = Cp1252::decodeByte(uchar(b)).isLetter();
+        return t;
+    }();
+    return letras[c];
 }
 
 qsizetype Busca(const char *hay, qsizetype n, const char *agulha, qsizetype m, qsizetype from)

@@ -1,7 +1,9 @@
-// Sarvinel — lower case of Windows-1252 bytes, and the search that ignores letter case.
+// Sarvinel — lower case of Windows-1252 bytes, the search that ignores letter case, and the
+// fold that also forgives accents.
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <array>
 
@@ -20,5 +22,18 @@ QByteArray Dobra(const QByteArray &cp1252);
 qsizetype Busca(const char *hay, qsizetype n, const char *agulha, qsizetype m, qsizetype from);
 // The same from the end: the last position at or before \a from, or -1.
 qsizetype BuscaAntes(const char *hay, qsizetype n, const char *agulha, qsizetype m, qsizetype from);
+
+// Accents forgiven as well as letter case: "Ação" and "acao" fold alike. Byte for byte (and
+// character for character on a QString), so a hit in the folded copy of a text is the span of
+// the accented original; only letters with a mark lose it (ç → c, ã → a, ü → u, ÿ → y...).
+const std::array<uchar, 256> &TabelaSemAcentos();
+QByteArray DobraSemAcentos(const QByteArray &cp1252);
+QChar SemAcento(QChar c);
+QString DobraSemAcentos(const QString &text);
+// What a user typed, folded for comparing with a folded text: accents as separate marks (a
+// dead key pressed alone, a decomposed paste) are dropped, so the result may be shorter.
+QString AgulhaSemAcentos(const QString &typed);
+// Letters of the code page: a whole word without accents has none on either side.
+bool EhLetra(uchar c);
 
 } // namespace CaixaBaixa

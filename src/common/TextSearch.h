@@ -8,8 +8,10 @@
 
 namespace TextSearch {
 
-// Option bits of Find.
-enum Opcao { PalavraInteira = 2, DiferenciaMaiusculas = 4 };
+// Option bits of Find. IgnoraAcentos compares the texts folded without accents or letter case
+// (DiferenciaMaiusculas then has no effect), and a whole word is one with no letter on either
+// side, whatever else stands there.
+enum Opcao { PalavraInteira = 2, DiferenciaMaiusculas = 4, IgnoraAcentos = 8 };
 
 struct Selecao {
     qsizetype start = 0;

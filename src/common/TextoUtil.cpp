@@ -1,6 +1,8 @@
 // Sarvinel — small text routines shared by every window.
 #include "common/TextoUtil.h"
 
+#include "common/CaixaBaixa.h"
+
 #include <climits>
 
 QString PegaCampo(const QString &text, const QString &separator, int n)
@@ -31,14 +33,7 @@ QString TrocaTexto(const QString &text, const QString &find, const QString &repl
 
 QString SemAcentos(const QString &text)
 {
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
-    QString out;
-    out.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (c.category() != QChar::Mark_NonSpacing)
-            out += c.toLower();
-    }
-    return out;
+    return CaixaBaixa::AgulhaSemAcentos(text);
 }
 
 int ValorNumerico(const QString &text)

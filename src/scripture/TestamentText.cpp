@@ -85,7 +85,46 @@ void TestamentText::SetBytes(const QByteArray &cp1252)
     m_buffer.reset();
     m_sel = {};
     m_linhas.reset();
+    m_semAcentos.reset();
 }
+
+const QByteArray &TestamentText::SemAcentos() const
+{
+    if (!m_semAcentos)
+        m_semAcentos = CaixaBaixa::DobraSemAcentos(m_text);
+    return *m_semAcentos;
+}
+
+namespace {
+
+// A search that forgives accents: the folded needle in the folded copy of the text; a whole
+// word has no letter on either side. Forward from \a start, or backward from \a from.
+qsizetype achaSemAcentos(const QByteArray &hay, const QByteArray &pattern, qsizetype start, int options, bool back)
+{
+    const char *data = hay.constData();
+    const qsizetype n = hay.size();
+    const qsizetype m = pattern.size();
+    const bool whole = options & TextSearch::PalavraInteira;
+    for (qsizetype from = start; m > 0 && from >= 0 && (back || from + m <= n);) {
+        const qsizetype hit = back ? hay.lastIndexOf(pattern, from)
+                                   : TextSearch::rawSearch(data, n, pattern.constData(), m, from);
+        if (hit < 0)
+            return -1;
+        const bool before = hit > 0 && CaixaBaixa::EhLetra(uchar(data[hit - 1]));
+        const bool after = hit + m < n && CaixaBaixa::EhLetra(uchar(data[hit + m]));
+        if (!whole || (!before && !after))
+            return hit;
+        from = back ? hit - 1 : hit + 1;
+    }
+    return -1;
+}
+
+QByteArray agulhaSemAcentos(const QString &text, bool *ok)
+{
+    return Cp1252::encode(CaixaBaixa::AgulhaSemAcentos(text), ok);
+}
+
+} // namespace
 
 QString TestamentText::Text() const
 {
@@ -95,6 +134,13 @@ QString TestamentText::Text() const
 qsizetype TestamentText::Find(const QString &text, qsizetype start, int options)
 {
     bool ok = false;
+    if (options & TextSearch::IgnoraAcentos) {
+        const QByteArray pattern = agulhaSemAcentos(text, &ok);
+        const qsizetype at = ok ? achaSemAcentos(SemAcentos(), pattern, start, options, false) : -1;
+        if (at >= 0)
+            m_sel = {at, pattern.size()};
+        return at;
+    }
     const QByteArray needle = Cp1252::encode(text, &ok);
     if (!ok)
         return -1; // a character the testament cannot hold is never found
@@ -131,6 +177,14 @@ qsizetype TestamentText::Find(const QString &text, qsizetype start, int options)
 qsizetype TestamentText::FindLast(const QString &text, int options)
 {
     bool ok = false;
+    if (options & TextSearch::IgnoraAcentos) {
+        const QByteArray pattern = agulhaSemAcentos(text, &ok);
+        const qsizetype at =
+            ok && !pattern.isEmpty() ? achaSemAcentos(SemAcentos(), pattern, SemAcentos().size() - pattern.size(), options, true) : -1;
+        if (at >= 0)
+            m_sel = {at, pattern.size()};
+        return at;
+    }
     const QByteArray needle = Cp1252::encode(text, &ok);
     if (!ok)
         return -1;

@@ -1,6 +1,7 @@
 // Sarvinel — the quick search.
 #include "search/BuscaRapida.h"
 
+#include "common/CaixaBaixa.h"
 #include "common/Ini.h"
 #include "common/PtCase.h"
 #include "scripture/TestamentText.h"
@@ -17,8 +18,10 @@ QString LegendaContinua(Testamento t)
     return t == Testamento::Novo ? QStringLiteral("Continua Busca (Novo)") : QStringLiteral("Continua Busca (Velho)");
 }
 
-int Opcoes(bool wholeWord, bool matchCase)
+int Opcoes(bool wholeWord, bool matchCase, bool semAcentos)
 {
+    if (semAcentos)
+        return (wholeWord ? TextSearch::PalavraInteira : 0) | TextSearch::IgnoraAcentos;
     return (wholeWord ? TextSearch::PalavraInteira : 0) | (matchCase ? TextSearch::DiferenciaMaiusculas : 0);
 }
 
@@ -69,7 +72,8 @@ StyledText MostraBloco(const QString &block, const QString &term, int options)
             break;
         pane.SetSelBold(true);
         pane.SetSelColor(QColor(128, 0, 0));
-        at = hit + term.size();
+        // The span found: the term's length, or what is left of it folded without accents.
+        at = hit + qMax<qsizetype>(1, pane.SelLength());
     }
     pane.SetSelection(0, 0);
     return pane;
@@ -83,10 +87,11 @@ QString Substituto(const QString &term, const QString &nomesSA)
 Busca::Passo Busca::Proximo(Testamento t, TestamentText &doc, const QString &text, int options, const QString &nomesSA)
 {
     Passo passo;
-    QString term = text.trimmed();
+    const bool semAcentos = options & TextSearch::IgnoraAcentos;
+    QString term = semAcentos ? CaixaBaixa::AgulhaSemAcentos(text).trimmed() : text.trimmed();
     if (term.isEmpty())
         return passo;
-    if (term.size() < 2) {
+    if (term.size() < (semAcentos ? 1 : 2)) {
         passo.resultado = Resultado::Curta;
         return passo;
     }
@@ -110,7 +115,8 @@ Busca::Passo Busca::Proximo(Testamento t, TestamentText &doc, const QString &tex
             start = doc.SelStart() + doc.SelLength();
             return passo;
         }
-        if (t == Testamento::Velho && start == 0) {
+        // Forgiving accents finds every form of a name already: no table is needed.
+        if (t == Testamento::Velho && start == 0 && !semAcentos) {
             tried.insert(PtCase::lower(term));
             const QString other = Substituto(term, nomesSA);
             if (PtCase::lower(other) != PtCase::lower(term) && !tried.contains(PtCase::lower(other))) {

@@ -18,8 +18,9 @@ inline const QString NaoEncontrada =
 QString LegendaInicial(Testamento t); // "Busca - Novo Testamento" / "Busca - Velho Testamento"
 QString LegendaContinua(Testamento t); // "Continua Busca (Novo)" / "Continua Busca (Velho)"
 
-// The options of the window's two boxes: whole word 2, match case 4.
-int Opcoes(bool wholeWord, bool matchCase);
+// The options of the window's boxes: whole word 2, match case 4; forgiving accents adds 8 and
+// letter case is then ignored whatever the match-case box says.
+int Opcoes(bool wholeWord, bool matchCase, bool semAcentos = false);
 
 // The title of a shown block: its text up to the first "]" within 25 characters, "[" as a
 // blank and "]" dropped ("MATEUS  5"); empty without a "]" there.

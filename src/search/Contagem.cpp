@@ -13,7 +13,7 @@ int Conta(TestamentText &doc, const QString &term, int options, const std::funct
         const qsizetype hit = doc.Find(term, from, options);
         if (hit < 0)
             break;
-        from = hit + term.size();
+        from = hit + qMax<qsizetype>(1, doc.SelLength()); // the span found (folded, it may be shorter)
         // The rest of the match's line: a chapter marker line ends with "]".
         qsizetype end = bytes.indexOf('\n', hit);
         if (end < 0)
@@ -34,11 +34,11 @@ QString Texto(int count)
     return count > 0 ? QString::number(count) + QStringLiteral("  ocorrência(s)") : QStringLiteral("Nenhuma.");
 }
 
-QString Criterios(bool matchCase, bool wholeWord)
+QString Criterios(bool matchCase, bool wholeWord, bool semAcentos)
 {
     return QStringLiteral("Coincidir Maiúsc./Minúsc.: ") + (matchCase ? QStringLiteral("SIM") : QStringLiteral("NÃO")) +
            QStringLiteral(".\rPalavra inteira: ") + (wholeWord ? QStringLiteral("SIM") : QStringLiteral("NÃO")) +
-           QStringLiteral(".");
+           QStringLiteral(".") + (semAcentos ? QStringLiteral("\rIgnorar acentos: SIM.") : QString());
 }
 
 } // namespace Contagem

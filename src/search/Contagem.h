@@ -15,7 +15,8 @@ int Conta(TestamentText &doc, const QString &term, int options, const std::funct
 
 // "N  ocorrência(s)" or "Nenhuma.".
 QString Texto(int count);
-// "Coincidir Maiúsc./Minúsc.: SIM." + CR + "Palavra inteira: NÃO."
-QString Criterios(bool matchCase, bool wholeWord);
+// "Coincidir Maiúsc./Minúsc.: SIM." + CR + "Palavra inteira: NÃO.", and a third line
+// "Ignorar acentos: SIM." when accents are forgiven.
+QString Criterios(bool matchCase, bool wholeWord, bool semAcentos = false);
 
 } // namespace Contagem

@@ -2,6 +2,7 @@
 #include "search/Relatorio.h"
 
 #include "common/PtCase.h"
+#include "common/TextSearch.h"
 #include "scripture/BookTable.h"
 #include "shell/Inicio.h"
 
@@ -12,7 +13,8 @@ QString Cabecalho(const Dados &d, int selected)
     auto simNao = [](bool on) { return on ? QStringLiteral("SIM") : QStringLiteral("Não"); };
     return QStringLiteral("Texto pesquisado: ") + d.texto + u'\n' + u'\n' + QStringLiteral("Critério: ") +
            QStringLiteral("Coincidir Maiúsc/Minusc: ") + simNao(d.maiusculas) + QStringLiteral(".    Palavra inteira: ") +
-           simNao(d.palavraInteira) + QStringLiteral(".") + u'\n' + QStringLiteral("Pesquisa feita em: ") + d.escopo +
+           simNao(d.palavraInteira) + QStringLiteral(".") +
+           (d.semAcentos ? QStringLiteral("    Ignorar acentos: SIM.") : QString()) + u'\n' + QStringLiteral("Pesquisa feita em: ") + d.escopo +
            u' ' +
            Inicio::NomeDaVersao(QStringLiteral("Versão revisada da tradução de Marvane")) + u'\n' + QString::number(selected) +
            QStringLiteral("  versículos selecionados. (") + d.nota + QStringLiteral(")") + u'\n';
@@ -116,14 +118,17 @@ StyledText Formatar(const QString &reportText, const QString &boxText, int optio
         pane.SetSelColor(navy);
         from = end;
     }
-    if (!boxText.isEmpty()) {
+    const QStringList marked = options & TextSearch::IgnoraAcentos ? Selecao::ApuraVarias(boxText) : QStringList{boxText};
+    for (const QString &text : marked) {
+        if (text.isEmpty())
+            continue;
         for (qsizetype from = 0;;) {
-            const qsizetype hit = pane.Find(boxText, from, options);
+            const qsizetype hit = pane.Find(text, from, options);
             if (hit < 0)
                 break;
             pane.SetSelBold(true);
             pane.SetSelColor(maroon);
-            from = hit + boxText.size();
+            from = hit + qMax<qsizetype>(1, pane.SelLength());
         }
     }
     pane.SetSelection(0, 0);

@@ -18,6 +18,7 @@ struct Dados {
     bool maiusculas = false;
     bool palavraInteira = true;
     QString nota;
+    bool semAcentos = false;  // the criteria line then says so
 };
 
 QString Cabecalho(const Dados &d, int selected);
@@ -33,7 +34,8 @@ enum class Forma { Formatar, Perguntar, Simples };
 Forma Decide(int selected, int seconds, bool severalTexts);
 QString Pergunta(const QString &box, const QString &note, int selected, bool severalTexts);
 
-// Labels and titles in bold navy, every occurrence of the box text in bold maroon.
+// Labels and titles in bold navy, every occurrence of the box text in bold maroon. Forgiving
+// accents (TextSearch::IgnoraAcentos), each text of the box is marked where it stands.
 StyledText Formatar(const QString &reportText, const QString &boxText, int options);
 // The report as plain text in the pane's default colour.
 StyledText Simples(const QString &reportText, const QColor &defaultColor);

@@ -92,9 +92,24 @@ QStringList ApuraVarias(const QString &box)
     return texts;
 }
 
-bool ValidaVarias(const QStringList &texts)
+bool ValidaVarias(const QStringList &texts, int minimo)
 {
-    return std::all_of(texts.cbegin(), texts.cend(), [](const QString &t) { return t.trimmed().size() >= 2; });
+    return std::all_of(texts.cbegin(), texts.cend(), [minimo](const QString &t) { return t.trimmed().size() >= minimo; });
+}
+
+int OpcoesDe(const Criterios &c)
+{
+    return BuscaRapida::Opcoes(c.palavraInteira, c.maiusculas, c.semAcentos);
+}
+
+int MinimoDeLetras(bool semAcentos)
+{
+    return semAcentos ? 1 : 2;
+}
+
+QString TermoDe(const QString &typed, bool semAcentos)
+{
+    return semAcentos ? CaixaBaixa::AgulhaSemAcentos(typed).trimmed() : typed.trimmed();
 }
 
 QString Entitula(const QString &markerLine)
@@ -136,6 +151,29 @@ bool TestaSimples(const QByteArray &line, const QByteArray &text)
 
 namespace {
 
+// An occurrence at \a at of \a m bytes in [begin, end) with no letter beside it.
+bool palavraLivre(const char *data, qsizetype begin, qsizetype end, qsizetype at, qsizetype m)
+{
+    const bool before = at > begin && CaixaBaixa::EhLetra(uchar(data[at - 1]));
+    const bool after = at + m < end && CaixaBaixa::EhLetra(uchar(data[at + m]));
+    return !before && !after;
+}
+
+} // namespace
+
+bool TestaPalavraSemAcentos(const QByteArray &line, const QByteArray &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (qsizetype at = line.indexOf(text); at >= 0; at = line.indexOf(text, at + 1)) {
+        if (palavraLivre(line.constData(), 0, line.size(), at, text.size()))
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
 struct Documento {
     const TestamentText *doc;
     const TestamentText::Linhas *idx;
@@ -148,11 +186,24 @@ using Teste = bool (*)(const QByteArray &, const QByteArray &);
 // text for what the test needs, then testing each such line as the file reading would. With
 // letter case ignored the text (already lower-cased) is matched through the lower-case table,
 // so the lines are tested as their lower-case form would be without making it.
-QVector<int> linhasQuePassam(const Documento &d, const QByteArray &text, bool palavraInteira, bool dobrado)
+// How the lines are tested: the whole-word rule, and how the text is compared.
+struct Modo {
+    bool palavraInteira = true;
+    bool dobrado = false;    // letter case ignored (the text already lower-cased)
+    bool semAcentos = false; // accents and case forgiven (the text already folded)
+};
+
+// The verse lines of a document that pass the test for a text: found by searching the whole
+// text for what the test needs, then testing each such line as the file reading would. With
+// letter case ignored the text (already lower-cased) is matched through the lower-case table,
+// so the lines are tested as their lower-case form would be without making it. Forgiving
+// accents, the folded copy of the text is searched and every occurrence in a line may decide it.
+QVector<int> linhasQuePassam(const Documento &d, const QByteArray &text, const Modo &modo)
 {
     QVector<int> lines;
-    const QByteArray &hay = d.doc->Bytes();
-    const QByteArray key = palavraInteira ? ' ' + text : text;
+    const bool palavraInteira = modo.palavraInteira;
+    const QByteArray &hay = modo.semAcentos ? d.doc->SemAcentos() : d.doc->Bytes();
+    const QByteArray key = palavraInteira && !modo.semAcentos ? ' ' + text : text;
     if (key.isEmpty())
         return lines;
     const char *data = hay.constData();
@@ -160,13 +211,26 @@ QVector<int> linhasQuePassam(const Documento &d, const QByteArray &text, bool pa
     const TestamentText::Linhas &idx = *d.idx;
     qsizetype from = 0;
     while (from < n) {
-        const qsizetype at = dobrado ? CaixaBaixa::Busca(data, n, key.constData(), key.size(), from)
-                                     : TextSearch::rawSearch(data, n, key.constData(), key.size(), from);
+        const qsizetype at = modo.dobrado && !modo.semAcentos
+                                 ? CaixaBaixa::Busca(data, n, key.constData(), key.size(), from)
+                                 : TextSearch::rawSearch(data, n, key.constData(), key.size(), from);
         if (at < 0)
             break;
         const int line = idx.LinhaDe(at);
         const qsizetype lineEnd = idx.fim[line];
-        if (at + key.size() <= lineEnd && !idx.marcador[line]) {
+        const qsizetype nextLine = line + 1 < idx.inicio.size() ? idx.inicio[line + 1] : n;
+        if (at + key.size() > lineEnd) {
+            from = at + 1; // runs over the line's end: the next occurrence may still lie in the line
+        } else if (idx.marcador[line]) {
+            from = nextLine;
+        } else if (modo.semAcentos) {
+            if (!palavraInteira || palavraLivre(data, idx.inicio[line], lineEnd, at, key.size())) {
+                lines << line;
+                from = nextLine;
+            } else {
+                from = at + 1; // a later occurrence in the same line may be a whole word
+            }
+        } else {
             // The first occurrence in this line decides it (nothing earlier in the line matched).
             bool passes = true;
             if (palavraInteira) {
@@ -175,11 +239,7 @@ QVector<int> linhasQuePassam(const Documento &d, const QByteArray &text, bool pa
             }
             if (passes)
                 lines << line;
-            from = line + 1 < idx.inicio.size() ? idx.inicio[line + 1] : n;
-        } else if (at + key.size() > lineEnd) {
-            from = at + 1; // cannot happen with texts from one line, kept safe
-        } else {
-            from = line + 1 < idx.inicio.size() ? idx.inicio[line + 1] : n;
+            from = nextLine;
         }
     }
     return lines;
@@ -222,8 +282,8 @@ Leitura leitura(bool velho, bool novo, TestamentText &v, TestamentText &nt)
 
 // Selects the verse lines: for each document, the lines passing the texts' tests combined by
 // any or all; reports progress at every step of the line reading it stands for.
-QVector<Versiculo> varre(const Leitura &l, const QList<QByteArray> &texts, bool todos, bool palavraInteira,
-                         bool dobrado, const Progresso &progress)
+QVector<Versiculo> varre(const Leitura &l, const QList<QByteArray> &texts, bool todos, const Modo &modo,
+                         const Progresso &progress)
 {
     QVector<Versiculo> out;
     QVector<qsizetype> globalLines; // for the progress steps
@@ -232,7 +292,7 @@ QVector<Versiculo> varre(const Leitura &l, const QList<QByteArray> &texts, bool 
     for (const Documento &d : l.docs) {
         QVector<int> lines;
         for (int t = 0; t < texts.size(); ++t) {
-            const QVector<int> passing = linhasQuePassam(d, texts[t], palavraInteira, dobrado);
+            const QVector<int> passing = linhasQuePassam(d, texts[t], modo);
             lines = t == 0 ? passing : todos ? intersecao(lines, passing) : uniao(lines, passing);
         }
         if (texts.size() == 1)
@@ -295,10 +355,12 @@ bool presente(TestamentText &doc, const QString &text, int options)
     return !text.isEmpty() && doc.Find(text, 0, options) >= 0;
 }
 
-QByteArray paraTeste(const QString &text, bool dobrado)
+QByteArray paraTeste(const QString &text, const Modo &modo)
 {
+    if (modo.semAcentos)
+        return Cp1252::encode(CaixaBaixa::AgulhaSemAcentos(text));
     const QByteArray bytes = Cp1252::encode(text);
-    return dobrado ? CaixaBaixa::Dobra(bytes) : bytes;
+    return modo.dobrado ? CaixaBaixa::Dobra(bytes) : bytes;
 }
 
 } // namespace
@@ -308,15 +370,19 @@ Resultado Pesquisa(const QString &box, const Criterios &c, TestamentText &velho,
 {
     Resultado r;
     QString term = box.trimmed();
-    if (term.isEmpty())
+    if (TermoDe(term, c.semAcentos).isEmpty())
         return r;
-    const int options = BuscaRapida::Opcoes(c.palavraInteira, c.maiusculas);
-    const bool dobrado = !c.maiusculas;
-    bool substituicao = c.substituicao;
+    const int options = OpcoesDe(c);
+    const Modo modo{c.palavraInteira, !c.maiusculas, c.semAcentos};
+    bool substituicao = c.substituicao && !c.semAcentos;
 
     QStringList texts = ApuraVarias(box);
     if (texts.size() > 1) {
-        if (texts.size() > MaximoDeTextos || !ValidaVarias(texts)) {
+        if (c.semAcentos) {
+            for (QString &t : texts)
+                t = TermoDe(t, true);
+        }
+        if (texts.size() > MaximoDeTextos || !ValidaVarias(texts, MinimoDeLetras(c.semAcentos))) {
             r.invalido = true;
             return r;
         }
@@ -337,8 +403,8 @@ Resultado Pesquisa(const QString &box, const Criterios &c, TestamentText &velho,
             const bool readN = c.escopo != Escopo::Velho && allNovo;
             QList<QByteArray> tests;
             for (const QString &t : texts)
-                tests << paraTeste(t, dobrado);
-            r.versiculos = varre(leitura(readV, readN, velho, novo), tests, true, c.palavraInteira, dobrado, progress);
+                tests << paraTeste(t, modo);
+            r.versiculos = varre(leitura(readV, readN, velho, novo), tests, true, modo, progress);
             r.encontrado = !r.versiculos.isEmpty();
             return r;
         }
@@ -352,9 +418,9 @@ Resultado Pesquisa(const QString &box, const Criterios &c, TestamentText &velho,
         if (present.size() > 1) {
             QList<QByteArray> tests;
             for (const QString &t : present)
-                tests << paraTeste(t, dobrado);
+                tests << paraTeste(t, modo);
             r.versiculos = varre(leitura(c.escopo != Escopo::Novo, c.escopo != Escopo::Velho, velho, novo), tests,
-                                 false, c.palavraInteira, dobrado, progress);
+                                 false, modo, progress);
             r.encontrado = !r.versiculos.isEmpty();
             return r;
         }
@@ -385,8 +451,7 @@ Resultado Pesquisa(const QString &box, const Criterios &c, TestamentText &velho,
             break;
         }
         if (readV || readN) {
-            r.versiculos = varre(leitura(readV, readN, velho, novo), {paraTeste(term, dobrado)}, false,
-                                 c.palavraInteira, dobrado, progress);
+            r.versiculos = varre(leitura(readV, readN, velho, novo), {paraTeste(term, modo)}, false, modo, progress);
             r.encontrado = !r.versiculos.isEmpty();
             return r;
         }

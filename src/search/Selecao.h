@@ -31,8 +31,8 @@ inline constexpr int MaximoDeTextos = 10;
 // The box split at "/" into its texts, each trimmed (an empty box gives one empty text). More
 // than MaximoDeTextos texts is an error the window reports.
 QStringList ApuraVarias(const QString &box);
-// Every text at least two characters long.
-bool ValidaVarias(const QStringList &texts);
+// Every text at least \a minimo characters long.
+bool ValidaVarias(const QStringList &texts, int minimo = 2);
 
 // The chapter title of a marker line: "·MATEUS  (cap. 5)·"; empty without "[".
 QString Entitula(const QString &markerLine);
@@ -41,6 +41,8 @@ QString Entitula(const QString &markerLine);
 // is ignored): the whole-word test looks only at the first blank + text of the line.
 bool TestaPalavra(const QByteArray &line, const QByteArray &text);
 bool TestaSimples(const QByteArray &line, const QByteArray &text);
+// Line and text folded without accents: some occurrence with no letter on either side.
+bool TestaPalavraSemAcentos(const QByteArray &line, const QByteArray &text);
 
 struct Versiculo {
     QString titulo;
@@ -53,7 +55,18 @@ struct Criterios {
     bool palavraInteira = true;
     bool todos = false;        // several texts: all (else any)
     bool substituicao = true;  // name substitution, one-text path only
+    // Accents and letter case forgiven: texts and lines compared folded, a whole word decided
+    // by the letters on both sides of any occurrence in the line; no name substitution.
+    bool semAcentos = false;
 };
+
+// The options of the searches in the loaded texts for these criteria.
+int OpcoesDe(const Criterios &c);
+// The shortest text a search takes: two characters, one when accents are forgiven.
+int MinimoDeLetras(bool semAcentos);
+// What a typed text is searched as: trimmed, and folded when accents are forgiven. Empty when
+// nothing is left (only blanks or accents).
+QString TermoDe(const QString &typed, bool semAcentos);
 
 struct Resultado {
     bool invalido = false;      // the multiple-texts message

@@ -3,6 +3,7 @@
 
 #include <QFile>
 
+#include "common/CaixaBaixa.h"
 #include "common/Cp1252.h"
 #include "common/Gravacao.h"
 #include "shell/Rtf.h"
@@ -64,6 +65,20 @@ void StyledText::SetSelText(const QString &text)
 
 qsizetype StyledText::Find(const QString &text, qsizetype start, int options)
 {
+    if (options & TextSearch::IgnoraAcentos) {
+        if (!m_semAcentosValid) {
+            m_semAcentos = CaixaBaixa::DobraSemAcentos(m_text);
+            m_semAcentosValid = true;
+        }
+        const QString needle = CaixaBaixa::AgulhaSemAcentos(text);
+        const qsizetype at =
+            TextSearch::find(m_semAcentos.constData(), m_semAcentos.constData(), m_text.size(), needle.constData(),
+                             needle.constData(), needle.size(), start, options | TextSearch::DiferenciaMaiusculas,
+                             [](QChar c) { return c.isLetter(); });
+        if (at >= 0)
+            m_sel = {at, needle.size()};
+        return at;
+    }
     if (!m_foldedValid) {
         m_folded = m_text;
         for (QChar &c : m_folded)

@@ -125,7 +125,7 @@ private:
     template <typename Change>
     void formatSelection(Change change);
     void formatRange(qsizetype start, qsizetype end, const std::function<void(FormatoTexto &)> &change);
-    void invalidate() { m_foldedValid = false; }
+    void invalidate() { m_foldedValid = m_semAcentosValid = false; }
 
     QString m_text;
     QVector<quint32> m_fmt;          // per character, an index into m_table
@@ -135,4 +135,6 @@ private:
     TextSearch::Selecao m_sel;
     mutable QString m_folded;
     mutable bool m_foldedValid = false;
+    mutable QString m_semAcentos;    // folded without accents, for searches that forgive them
+    mutable bool m_semAcentosValid = false;
 };

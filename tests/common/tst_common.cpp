@@ -150,6 +150,31 @@ private Q_SLOTS:
                  TestSupport::cp1252(QStringLiteral("êxodo ação nações šœžÿ ×ß")));
     }
 
+    // The fold without accents keeps every byte's place (a hit maps back to the accented original)
+    // and agrees with what a typed text folds to: the base letter of its canonical decomposition,
+    // in lower case, for every character of the code page.
+    void foldWithoutAccents()
+    {
+        const auto &table = CaixaBaixa::TabelaSemAcentos();
+        for (int b = 0; b < 256; ++b) {
+            const QChar c = Cp1252::decodeByte(uchar(b));
+            const QString typed = CaixaBaixa::AgulhaSemAcentos(QString(c));
+            if (typed.size() != 1)
+                continue; // a spacing accent: dropped from what is typed, never looked for
+            const int expected = Cp1252::encodeChar(typed[0]);
+            QCOMPARE(int(table[b]), expected < 0 ? int(CaixaBaixa::Tabela()[b]) : expected);
+            QCOMPARE(CaixaBaixa::SemAcento(c), typed[0]);
+        }
+        const QString mixed = QStringLiteral("ÊXODO Ação NAÇÕES Ümido ÿŸ ŠŽ × ß Œ ñ ”");
+        const QByteArray folded = CaixaBaixa::DobraSemAcentos(TestSupport::cp1252(mixed));
+        QCOMPARE(folded, TestSupport::cp1252(QStringLiteral("exodo acao nacoes umido yy sz × ß œ n ”")));
+        QCOMPARE(CaixaBaixa::DobraSemAcentos(mixed).size(), mixed.size());
+        // Decomposed input, dead keys pressed alone and blanks.
+        QCOMPARE(CaixaBaixa::AgulhaSemAcentos(QStringLiteral("Corac\u0327a\u0303o")), QStringLiteral("coracao"));
+        QCOMPARE(CaixaBaixa::AgulhaSemAcentos(QStringLiteral(" ´ ` ^ ~ ¨ ")), QStringLiteral("      "));
+        QCOMPARE(CaixaBaixa::AgulhaSemAcentos(QStringLiteral("Miséricórdia")), QStringLiteral("misericordia"));
+    }
+
     // The search that compares through the table finds what a plain search finds in a folded
     // copy, wherever the match lies (the first bytes, the last ones, past a block of sixteen).
     void caixaBaixaSearch_data()

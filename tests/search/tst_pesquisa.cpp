@@ -1,7 +1,10 @@
 // Sarvinel tests — quick search steps, verse selection, its report, counting.
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/CaixaBaixa.h"
 #include "common/Cp1252.h"
 #include "common/Ini.h"
 #include "common/PastaPrograma.h"
@@ -109,6 +112,74 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(bool, passes);
         QCOMPARE(Selecao::TestaPalavra(Cp1252::encode(line), Cp1252::encode(text)), passes);
+    }
+
+    // Forgiving accents, a whole word is decided by the letters beside any of its occurrences.
+    void testaPalavraSemAcentos_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("before a parenthesis") << "1 de Moisés) vieram" << "moises" << true;
+        QTest::newRow("after a quote mark") << "e disse: \u201CSenhor, salva" << "senhor" << true;
+        QTest::newRow("before a quote mark") << "uma para Elias\u201D, não" << "elias" << true;
+        QTest::newRow("at the end of the line") << "4 E Arão disse a Moisés" << "moises" << true;
+        QTest::newRow("at the start of the line") << "Moisés disse" << "moises" << true;
+        QTest::newRow("a later occurrence decides") << "2 Abraãozinho com Abraão, e Abraão riu." << "abraao" << true;
+        QTest::newRow("only inside a longer word") << "os senhores e as senhoras" << "senhor" << false;
+        QTest::newRow("a letter before") << "o desamor" << "amor" << false;
+        QTest::newRow("digits are no letters") << "7Moisés" << "moises" << true;
+    }
+    void testaPalavraSemAcentos()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, text);
+        QFETCH(bool, passes);
+        const QByteArray folded = CaixaBaixa::DobraSemAcentos(Cp1252::encode(line));
+        QCOMPARE(Selecao::TestaPalavraSemAcentos(folded, Cp1252::encode(text)), passes);
+    }
+
+    // The small text under "Ignorar acentos": texts typed without accents or in other cases find
+    // the accented verses, whole words by letters on both sides, and no name table is needed.
+    void withoutAccents()
+    {
+        Selecao::Criterios c;
+        c.semAcentos = true;
+        Selecao::Resultado r = Selecao::Pesquisa(QStringLiteral("MOISES"), c, m_velho, m_novo, m_nomes);
+        QVERIFY(r.encontrado);
+        QVERIFY(r.substituto.isEmpty());
+        // Before ")", at the end of a line, inside "(...)": all whole words now.
+        QCOMPARE(linhas(r), (QStringList{
+                                "·GÊNESIS  (cap. 1)·|1 E disse Moisés ao povo: Ouvi.",
+                                "·GÊNESIS  (cap. 1)·|3 Os filhos de Moisés (e de Arão) vieram.",
+                                "·GÊNESIS  (cap. 1)·|4 E Arão disse a Moisés",
+                                "·GÊNESIS  (cap. 2)·|1 E Moisés e Arão foram ao rei.",
+                                "·GÊNESIS  (cap. 2)·|2 Eis que Moisés subiu ao monte: e Deus falou.",
+                                "·GÊNESIS  (cap. 2)·|3 O povo esperou (Moisés) muitos dias.",
+                                "·MATEUS  (cap. 2)·|1 Moisés e Elias apareceram.",
+                            }));
+        // A later whole occurrence after a longer word; match case has no effect.
+        c.maiusculas = true;
+        r = Selecao::Pesquisa(QStringLiteral("abraao"), c, m_velho, m_novo, m_nomes);
+        QCOMPARE(r.versiculos.size(), 1);
+        QCOMPARE(r.nota, Selecao::NotaSemNovo);
+        // The table is not consulted: "aarao" is no form of the text's "Arão" without accents.
+        r = Selecao::Pesquisa(QStringLiteral("aarao"), c, m_velho, m_novo, m_nomes);
+        QVERIFY(!r.encontrado);
+        QVERIFY(r.substituto.isEmpty());
+        // Several texts, any and all, typed without accents.
+        r = Selecao::Pesquisa(QStringLiteral("arao/elias"), c, m_velho, m_novo, m_nomes);
+        QCOMPARE(r.versiculos.size(), 4);
+        c.todos = true;
+        r = Selecao::Pesquisa(QStringLiteral("moises/ARAO"), c, m_velho, m_novo, m_nomes);
+        QCOMPARE(r.versiculos.size(), 3);
+        // Only accents or blanks: nothing is searched; one letter is a text.
+        c.todos = false;
+        r = Selecao::Pesquisa(QStringLiteral(" ´ ~ "), c, m_velho, m_novo, m_nomes);
+        QVERIFY(!r.encontrado && !r.invalido && r.versiculos.isEmpty());
+        r = Selecao::Pesquisa(QStringLiteral("é"), c, m_velho, m_novo, m_nomes);
+        QCOMPARE(r.versiculos.size(), 9); // "e" the word, in either testament
+        QVERIFY(Selecao::Pesquisa(QStringLiteral("moises//arao"), c, m_velho, m_novo, m_nomes).invalido);
     }
 
     void oneText()
@@ -350,6 +421,54 @@ private Q_SLOTS:
         QCOMPARE(busca.Proximo(Testamento::Velho, m_velho, QStringLiteral("jesus"), 0, m_nomes).resultado,
                  BuscaRapida::Busca::Resultado::NaoEncontrada);
     }
+    void quickSearchWithoutAccents()
+    {
+        BuscaRapida::Busca busca;
+        using R = BuscaRapida::Busca::Resultado;
+        const int options = BuscaRapida::Opcoes(true, true, true);
+        QCOMPARE(options, TextSearch::PalavraInteira | TextSearch::IgnoraAcentos);
+        auto step = busca.Proximo(Testamento::Velho, m_velho, QStringLiteral("MOISES"), options, m_nomes);
+        QCOMPARE(step.resultado, R::Bloco);
+        QCOMPARE(step.titulo, QStringLiteral("GÊNESIS  1"));
+        QCOMPARE(busca.Proximo(Testamento::Velho, m_velho, QStringLiteral("moises"), options, m_nomes).titulo,
+                 QStringLiteral("GÊNESIS  2"));
+        QCOMPARE(busca.Proximo(Testamento::Velho, m_velho, QStringLiteral("moises"), options, m_nomes).resultado, R::Final);
+        // No substitution; only accents is nothing; one letter is searched.
+        QCOMPARE(busca.Proximo(Testamento::Velho, m_velho, QStringLiteral("aarao"), options, m_nomes).substituto, QString());
+        QCOMPARE(busca.Proximo(Testamento::Velho, m_velho, QStringLiteral(" ´ "), options, m_nomes).resultado, R::Nada);
+        QCOMPARE(busca.Proximo(Testamento::Novo, m_novo, QStringLiteral("É"), options, m_nomes).resultado, R::Bloco);
+    }
+    // The marks cover the accented words of the pane, typed without their accents.
+    void marksOnTheAccentedOriginal()
+    {
+        const QString block = QStringLiteral("SALMOS [51]\r\n10 Cria em mim, ó Deus, um CORAÇÃO puro; coraçãozinho, coração!\r\n");
+        const StyledText t = BuscaRapida::MostraBloco(block, QStringLiteral("coracao"),
+                                                      BuscaRapida::Opcoes(true, false, true));
+        const QString text = t.Text();
+        const QColor maroon(128, 0, 0);
+        QVector<qsizetype> marked;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (t.FormatAt(i).cor == maroon)
+                marked << i;
+        }
+        const qsizetype first = text.indexOf(QStringLiteral("CORAÇÃO")), last = text.lastIndexOf(QStringLiteral("coração!"));
+        QVector<qsizetype> expected;
+        for (qsizetype i = 0; i < 7; ++i)
+            expected << first + i;
+        for (qsizetype i = 0; i < 7; ++i)
+            expected << last + i;
+        QCOMPARE(marked, expected);
+        QVERIFY(t.FormatAt(first).negrito);
+        // The report marks each text of the box, wherever it stands with its accents.
+        const StyledText report = Relatorio::Formatar(QStringLiteral("Texto pesquisado: coracao/MOISES\n\n·X·\n1 Moisés e o coração\n"),
+                                                      QStringLiteral("coracao/MOISES"), BuscaRapida::Opcoes(true, false, true));
+        const qsizetype verse = report.Text().indexOf(QStringLiteral("1 Moisés"));
+        QCOMPARE(report.FormatAt(verse + 2).cor, maroon);
+        QCOMPARE(report.FormatAt(verse + 7).cor, maroon);
+        QCOMPARE(report.FormatAt(verse + 9).cor, QColor(Qt::black));
+        QCOMPARE(report.FormatAt(report.Text().indexOf(QStringLiteral("ção\n"))).cor, maroon);
+        QCOMPARE(report.FormatAt(verse + 8).cor, QColor(Qt::black));
+    }
     void shownBlock()
     {
         const QString block = QStringLiteral("ÊXODO [1]\r\n1 E Deus viu a luz da luz, e luzes.\r\n");
@@ -379,6 +498,12 @@ private Q_SLOTS:
         QTest::newRow("whole word and case") << doc << "Luz" << 6 << 1;
         QTest::newRow("markers not counted") << doc << "GÊNESIS" << 4 << 1;
         QTest::newRow("absent") << doc << "zz" << 0 << 0;
+        const QString acc = QStringLiteral(">GÊNESIS [1]\r\n1 (Coração) “coração” CORACAO coraçõezinhos\r\n2 genesis\r\n>\r\n");
+        QTest::newRow("no accents, accent-sensitive") << acc << "coracao" << 2 << 1;
+        QTest::newRow("accents forgiven, whole word") << acc << "coracao" << (2 | 8) << 3;
+        QTest::newRow("accents forgiven, typed with them") << acc << "CORAÇÃO" << (2 | 8) << 3;
+        QTest::newRow("accents forgiven, part of words") << acc << "coraco" << 8 << 1;
+        QTest::newRow("accents forgiven, markers not counted") << acc << "genesis" << 8 << 1;
     }
     void counting()
     {
@@ -397,6 +522,8 @@ private Q_SLOTS:
         QCOMPARE(Contagem::Texto(0), QStringLiteral("Nenhuma."));
         QCOMPARE(Contagem::Texto(12), QStringLiteral("12  ocorrência(s)"));
         QCOMPARE(Contagem::Criterios(true, false), QStringLiteral("Coincidir Maiúsc./Minúsc.: SIM.\rPalavra inteira: NÃO."));
+        QCOMPARE(Contagem::Criterios(false, true, true),
+                 QStringLiteral("Coincidir Maiúsc./Minúsc.: NÃO.\rPalavra inteira: SIM.\rIgnorar acentos: SIM."));
     }
 
     // ---- the name table we ship
@@ -478,6 +605,122 @@ private Q_SLOTS:
         c.palavraInteira = true;
         QCOMPARE(int(Selecao::Pesquisa(term, c, bib.RichVelho, bib.RichNovo, QString()).versiculos.size()),
                  expectedWholeVerses);
+    }
+
+    // Forgiving accents over the full text, against figures counted outside the program on a
+    // copy of the text without accents in lower case (grep -P with no letter on either side,
+    // chapter marker lines left out): verses selected per testament, occurrences counted.
+    void fullTextWithoutAccents_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<bool>("all");
+        QTest::addColumn<int>("versesOld");
+        QTest::addColumn<int>("versesNew");
+        QTest::addColumn<int>("countOld"); // -1: several texts, not counted
+        QTest::addColumn<int>("countNew");
+        QTest::newRow("coracao") << "coracao" << true << false << 671 << 97 << 727 << 103;
+        QTest::newRow("CORAÇÃO typed with accents") << "CORAÇÃO" << true << false << 671 << 97 << 727 << 103;
+        QTest::newRow("coracao in longer words") << "coracao" << false << false << 672 << 97 << 728 << 103;
+        QTest::newRow("jeova, a form the text never uses") << "jeova" << true << false << 0 << 0 << 0 << 0;
+        QTest::newRow("misericordia") << "misericordia" << true << false << 116 << 58 << 121 << 64;
+        QTest::newRow("Senhor") << "Senhor" << true << false << 6109 << 672 << 7275 << 727;
+        QTest::newRow("filho do homem") << "filho do homem" << true << false << 102 << 81 << 102 << 85;
+        QTest::newRow("sarai") << "sarai" << true << false << 14 << 0 << 18 << 0;
+        QTest::newRow("one letter") << "a" << true << false << -1 << -1 << 19980 << 5663;
+        QTest::newRow("any of two") << "coracao/misericordia" << true << false << 783 << 155 << -1 << -1;
+        QTest::newRow("all of two") << "coracao/misericordia" << true << true << 4 << 0 << -1 << -1;
+        QTest::newRow("all of three") << "senhor/deus/coracao" << true << true << 71 << 6 << -1 << -1;
+    }
+    void fullTextWithoutAccents()
+    {
+        if (!TestSupport::hasFullText())
+            QSKIP("the build has no Bible text");
+        QFETCH(QString, box);
+        QFETCH(bool, whole);
+        QFETCH(bool, all);
+        QFETCH(int, versesOld);
+        QFETCH(int, versesNew);
+        QFETCH(int, countOld);
+        QFETCH(int, countNew);
+        PastaPrograma::Define(TestSupport::programDir());
+        FrmBib &bib = FrmBib::instance();
+        if (bib.RichVelho.IsEmpty())
+            bib.Carrega();
+        if (countOld >= 0) {
+            const int options = BuscaRapida::Opcoes(whole, false, true);
+            QCOMPARE(Contagem::Conta(bib.RichVelho, box, options), countOld);
+            QCOMPARE(Contagem::Conta(bib.RichNovo, box, options), countNew);
+        }
+        if (versesOld < 0)
+            return;
+        Selecao::Criterios c;
+        c.semAcentos = true;
+        c.palavraInteira = whole;
+        c.todos = all;
+        const Selecao::Resultado r = Selecao::Pesquisa(box, c, bib.RichVelho, bib.RichNovo, QString());
+        QCOMPARE(r.encontrado, versesOld + versesNew > 0);
+        // Every verse selected holds each text as the rule asks (read here with a pattern of
+        // our own, not the program's test), so none is taken for a longer word alone.
+        const QStringList texts = Selecao::ApuraVarias(box);
+        int inOld = 0;
+        for (const Selecao::Versiculo &v : r.versiculos) {
+            const QString line = QString(v.linha).normalized(QString::NormalizationForm_D).remove(QRegularExpression(QStringLiteral("\\p{Mn}"))).toLower();
+            int holds = 0;
+            for (const QString &t : texts) {
+                const QString bare = QString(t).normalized(QString::NormalizationForm_D).remove(QRegularExpression(QStringLiteral("\\p{Mn}"))).toLower();
+                const QString pattern = whole ? QStringLiteral("(?<!\\p{L})") + QRegularExpression::escape(bare) + QStringLiteral("(?!\\p{L})")
+                                              : QRegularExpression::escape(bare);
+                holds += line.contains(QRegularExpression(pattern));
+            }
+            QVERIFY2(all ? holds == texts.size() : holds > 0, qPrintable(v.linha));
+            inOld += Relatorio::CapituloDoTitulo(v.titulo.mid(1, v.titulo.size() - 2))->ordinal <= 39;
+        }
+        QCOMPARE(inOld, versesOld);
+        QCOMPARE(int(r.versiculos.size()) - inOld, versesNew);
+    }
+
+    // With the option off nothing changes: the figures of the accent-sensitive rules, counted
+    // outside the program by those rules (the selection's first " term" before a blank or . , ; : ? !).
+    void fullTextOptionOffUnchanged_data()
+    {
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<int>("verses");
+        QTest::addColumn<int>("countOld");
+        QTest::addColumn<int>("countNew");
+        QTest::newRow("Senhor") << "Senhor" << 6751 << 7275 << 727;
+        QTest::newRow("coração") << "coração" << 767 << 727 << 103;
+        QTest::newRow("misericórdia") << "misericórdia" << 174 << 121 << 64;
+        QTest::newRow("coracao, typed without accents") << "coracao" << 0 << 0 << 0;
+    }
+    void fullTextOptionOffUnchanged()
+    {
+        if (!TestSupport::hasFullText())
+            QSKIP("the build has no Bible text");
+        QFETCH(QString, term);
+        QFETCH(int, verses);
+        QFETCH(int, countOld);
+        QFETCH(int, countNew);
+        PastaPrograma::Define(TestSupport::programDir());
+        FrmBib &bib = FrmBib::instance();
+        if (bib.RichVelho.IsEmpty())
+            bib.Carrega();
+        Selecao::Criterios c;
+        c.substituicao = false;
+        QCOMPARE(int(Selecao::Pesquisa(term, c, bib.RichVelho, bib.RichNovo, QString()).versiculos.size()), verses);
+        QCOMPARE(Contagem::Conta(bib.RichVelho, term, TextSearch::PalavraInteira), countOld);
+        QCOMPARE(Contagem::Conta(bib.RichNovo, term, TextSearch::PalavraInteira), countNew);
+        // Every verse the Part's rule takes, the forgiving rule takes too.
+        if (verses > 0) {
+            const auto strict = Selecao::Pesquisa(term, c, bib.RichVelho, bib.RichNovo, QString()).versiculos;
+            c.semAcentos = true;
+            const auto forgiving = Selecao::Pesquisa(term, c, bib.RichVelho, bib.RichNovo, QString()).versiculos;
+            QSet<QString> taken;
+            for (const auto &v : forgiving)
+                taken.insert(v.titulo + v.linha);
+            for (const auto &v : strict)
+                QVERIFY2(taken.contains(v.titulo + v.linha), qPrintable(v.linha));
+        }
     }
 
     void fullBible()

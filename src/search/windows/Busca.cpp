@@ -12,6 +12,7 @@
 
 #include "common/PastaPrograma.h"
 #include "scripture/FrmBib.h"
+#include "search/windows/CaixaAcentos.h"
 #include "shell/windows/Figuras.h"
 #include "shell/windows/Mensagens.h"
 #include "shell/windows/Principal.h"
@@ -41,6 +42,7 @@ Busca::Busca(QWidget *parent) : QWidget(parent)
     Check2->setObjectName(QStringLiteral("Check2"));
     Check1 = new QCheckBox(QStringLiteral("Palavra inteira"), top);
     Check1->setObjectName(QStringLiteral("Check1"));
+    CheckAcentos = new CaixaAcentos(Check2, top);
     Command1 = new QPushButton(BuscaRapida::LegendaInicial(Testamento::Novo), top);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2 = new QPushButton(BuscaRapida::LegendaInicial(Testamento::Velho), top);
@@ -64,6 +66,7 @@ Busca::Busca(QWidget *parent) : QWidget(parent)
     first->addWidget(Image4);
     second->addWidget(Check2);
     second->addWidget(Check1);
+    second->addWidget(CheckAcentos);
     second->addStretch();
     second->addWidget(Command2);
     second->addWidget(Command1);
@@ -130,7 +133,7 @@ void Busca::textoMudou(const QString &text)
 
 void Busca::Passo(Testamento t)
 {
-    const int options = BuscaRapida::Opcoes(Check1->isChecked(), Check2->isChecked());
+    const int options = BuscaRapida::Opcoes(Check1->isChecked(), Check2->isChecked(), CheckAcentos->isChecked());
     FrmBib &bib = FrmBib::instance();
     const BuscaRapida::Busca::Passo step =
         m_busca.Proximo(t, bib.Documento(t), Text1->text(), options, PastaPrograma::Arquivo(QStringLiteral("\\nomesSA.txt")));

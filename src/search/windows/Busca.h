@@ -23,6 +23,7 @@ public:
     QLineEdit *Text1;
     QCheckBox *Check1; // whole word
     QCheckBox *Check2; // match case
+    QCheckBox *CheckAcentos; // accents (and case) forgiven
     QPushButton *Command1; // New Testament
     QPushButton *Command2; // Old Testament
     QToolButton *Image4;   // open in the text editor

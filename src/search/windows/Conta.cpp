@@ -15,6 +15,8 @@
 #include "scripture/FrmBib.h"
 #include "search/BuscaRapida.h"
 #include "search/Contagem.h"
+#include "search/Selecao.h"
+#include "search/windows/CaixaAcentos.h"
 #include "shell/Inicio.h"
 #include "shell/windows/Mensagens.h"
 #include "shell/windows/Principal.h"
@@ -50,8 +52,10 @@ Conta::Conta(QWidget *parent) : QWidget(parent, Qt::Window | Qt::WindowTitleHint
     Check1->setChecked(true);
     Check2 = new QCheckBox(QStringLiteral("Coincidir Miusc/Minusc."), this);
     Check2->setObjectName(QStringLiteral("Check2"));
+    CheckAcentos = new CaixaAcentos(Check2, this);
     checks->addWidget(Check1);
     checks->addWidget(Check2);
+    checks->addWidget(CheckAcentos);
     checks->addStretch();
     layout->addLayout(checks);
 
@@ -93,16 +97,17 @@ Conta::Conta(QWidget *parent) : QWidget(parent, Qt::Window | Qt::WindowTitleHint
 void Conta::Contar()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString term = Text1->text().trimmed();
-    Label3->setText(term);
-    Label11->setText(Contagem::Criterios(Check2->isChecked(), Check1->isChecked()));
+    const bool semAcentos = CheckAcentos->isChecked();
+    const QString term = Selecao::TermoDe(Text1->text(), semAcentos);
+    Label3->setText(Text1->text().trimmed());
+    Label11->setText(Contagem::Criterios(Check2->isChecked() && !semAcentos, Check1->isChecked(), semAcentos));
     for (QLabel *l : {Label5, Label8, Label9})
         l->clear();
     repaint();
 
     int velho = 0, novo = 0;
-    if (term.size() >= 2) {
-        const int options = BuscaRapida::Opcoes(Check1->isChecked(), Check2->isChecked());
+    if (term.size() >= Selecao::MinimoDeLetras(semAcentos)) {
+        const int options = BuscaRapida::Opcoes(Check1->isChecked(), Check2->isChecked(), semAcentos);
         // The running count shows as it grows, repainted a few times a second.
         QElapsedTimer clock;
         clock.start();

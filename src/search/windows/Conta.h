@@ -18,6 +18,7 @@ public:
     QPushButton *Command1;
     QCheckBox *Check1; // whole word
     QCheckBox *Check2; // match case
+    QCheckBox *CheckAcentos; // accents (and case) forgiven
     QLabel *Label3;    // the counted text
     QLabel *Label11;   // the criteria
     QLabel *Label5;    // Old Testament

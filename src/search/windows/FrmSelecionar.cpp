@@ -16,8 +16,8 @@
 #include "common/PtCase.h"
 #include "common/TextoUtil.h"
 #include "scripture/FrmBib.h"
-#include "search/BuscaRapida.h"
 #include "search/Relatorio.h"
+#include "search/windows/CaixaAcentos.h"
 #include "shell/Clipboard.h"
 #include "shell/Linhas.h"
 #include "shell/windows/Figuras.h"
@@ -175,6 +175,8 @@ FrmSelecionar::FrmSelecionar(QWidget *parent) : QWidget(parent)
     Im4 = new AreaMarcavel(QStringLiteral("Im4"), QStringLiteral("Chk4"), QStringLiteral("Somente palavra inteira"), Picture3);
     search->addWidget(Im3);
     search->addWidget(Im4);
+    CheckAcentos = new CaixaAcentos(Im3, Picture3);
+    search->addWidget(CheckAcentos);
     auto *picture = new QLabel(Picture3);
     picture->setObjectName(QStringLiteral("Image3"));
     picture->setPixmap(Figuras::Icone(QStringLiteral("accessories-dictionary"), QStringLiteral("B")).pixmap(64, 64));
@@ -277,6 +279,7 @@ FrmSelecionar::FrmSelecionar(QWidget *parent) : QWidget(parent)
         im2->SetMarcada(!im2->Marcada());
         Im1->SetMarcada(!im2->Marcada());
     });
+    connect(CheckAcentos, &QCheckBox::toggled, this, &FrmSelecionar::atualizaIniciar);
     connect(Im3, &AreaMarcavel::clicked, this, [this] { Im3->SetMarcada(!Im3->Marcada()); });
     connect(Im4, &AreaMarcavel::clicked, this, [this] { Im4->SetMarcada(!Im4->Marcada()); });
     connect(Image6[1], &QToolButton::clicked, this, [this] {
@@ -322,9 +325,27 @@ bool FrmSelecionar::Pesquisando() const
     return XPprogress1->isVisible();
 }
 
+void FrmSelecionar::atualizaIniciar()
+{
+    const bool semAcentos = CheckAcentos->isChecked();
+    Image4->setEnabled(!Pesquisando() &&
+                       Selecao::TermoDe(Text1->text(), semAcentos).size() >= Selecao::MinimoDeLetras(semAcentos));
+}
+
+Selecao::Criterios FrmSelecionar::criterios() const
+{
+    Selecao::Criterios c;
+    c.escopo = m_escopo;
+    c.maiusculas = Im3->Marcada();
+    c.palavraInteira = Im4->Marcada();
+    c.todos = im2->Marcada();
+    c.semAcentos = CheckAcentos->isChecked();
+    return c;
+}
+
 void FrmSelecionar::textoMudou(const QString &text)
 {
-    Image4->setEnabled(text.size() > 1);
+    atualizaIniciar();
     const QStringList texts = Selecao::ApuraVarias(text);
     PicVarios->setVisible(texts.size() > 1);
     if (texts.size() > 1 && !Im1->Marcada() && !im2->Marcada())
@@ -341,8 +362,8 @@ void FrmSelecionar::Pesquisar()
     RichTextBox1->Mostra(empty);
     XPprogress1->SetValue(0);
     XPprogress1->show();
-    const QString box = Text1->text().trimmed();
-    if (box.isEmpty()) {
+    const Selecao::Criterios c = criterios();
+    if (Selecao::TermoDe(Text1->text(), c.semAcentos).isEmpty()) {
         XPprogress1->hide();
         return;
     }
@@ -351,11 +372,6 @@ void FrmSelecionar::Pesquisar()
     clock.start();
     auto seconds = [&clock] { return int(clock.elapsed() / 1000); };
 
-    Selecao::Criterios c;
-    c.escopo = m_escopo;
-    c.maiusculas = Im3->Marcada();
-    c.palavraInteira = Im4->Marcada();
-    c.todos = im2->Marcada();
     const bool oneText = Selecao::ApuraVarias(Text1->text()).size() == 1;
     const Selecao::Resultado r = Selecao::Pesquisa(
         Text1->text(), c, FrmBib::instance().RichVelho, FrmBib::instance().RichNovo,
@@ -375,7 +391,7 @@ void FrmSelecionar::Pesquisar()
         Text1->setText(r.substituto);
     if (r.invalido) {
         XPprogress1->hide();
-        Image4->setEnabled(Text1->text().size() > 1);
+        atualizaIniciar();
         Mensagens::Informa(this, Selecao::TextosInvalidos);
         return;
     }
@@ -394,7 +410,7 @@ void FrmSelecionar::naoEncontrado(int seconds)
     Mensagens::Informa(this, Selecao::NaoEncontrada(m_escopo));
     XPprogress1->hide();
     Label8->hide();
-    Image4->setEnabled(Text1->text().size() > 1);
+    atualizaIniciar();
 }
 
 void FrmSelecionar::mostraRelatorio(const Selecao::Resultado &r, int seconds)
@@ -403,7 +419,8 @@ void FrmSelecionar::mostraRelatorio(const Selecao::Resultado &r, int seconds)
     const QString box = Text1->text().trimmed();
     Label4->setText(QString::number(n));
     Label6->setText(QString::number(seconds) + QStringLiteral(" segs."));
-    Relatorio::Dados d{box, Selecao::NomeDoEscopo(m_escopo), Im3->Marcada(), Im4->Marcada(), r.nota};
+    const Selecao::Criterios c = criterios();
+    Relatorio::Dados d{box, Selecao::NomeDoEscopo(m_escopo), c.maiusculas, c.palavraInteira, r.nota, c.semAcentos};
     const QString report = Relatorio::Texto(d, r.versiculos);
 
     Relatorio::Forma forma = Relatorio::Decide(n, seconds, r.variosTextos);
@@ -418,7 +435,7 @@ void FrmSelecionar::mostraRelatorio(const Selecao::Resultado &r, int seconds)
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        RichTextBox1->Mostra(Relatorio::Formatar(report, Text1->text(), BuscaRapida::Opcoes(Im4->Marcada(), Im3->Marcada())));
+        RichTextBox1->Mostra(Relatorio::Formatar(report, Text1->text(), Selecao::OpcoesDe(c)));
         QApplication::restoreOverrideCursor();
     } else {
         RichTextBox1->Mostra(Relatorio::Simples(report, m_corPadrao));
@@ -428,13 +445,14 @@ void FrmSelecionar::mostraRelatorio(const Selecao::Resultado &r, int seconds)
     Label14->setText(Selecao::NomeDoEscopo(m_escopo));
     Label12->setText(QStringLiteral("Coincidir Maiúsc/Minusc: ") + (Im3->Marcada() ? QStringLiteral("SIM") : QStringLiteral("Não")) +
                      u'\n' + QStringLiteral("Palavra inteira: ") + (Im4->Marcada() ? QStringLiteral("SIM") : QStringLiteral("Não")) +
-                     (r.variosTextos ? QStringLiteral(".") : QString()));
+                     (r.variosTextos ? QStringLiteral(".") : QString()) +
+                     (c.semAcentos ? QStringLiteral("\nIgnorar acentos: SIM") : QString()));
     Label15->setText(QString::number(n) + QStringLiteral("  versículos selecionados."));
     Label3->setText(r.nota.isEmpty() ? QString() : u'(' + r.nota + u')');
     Picture3->hide();
     Picture4->show();
     XPprogress1->hide();
-    Image4->setEnabled(Text1->text().size() > 1);
+    atualizaIniciar();
     if (!r.variosTextos)
         Command4->setFocus();
 }

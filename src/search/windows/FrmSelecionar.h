@@ -8,6 +8,7 @@
 #include "shell/StyledText.h"
 
 class ConsultaSobMouse;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -47,6 +48,7 @@ public:
     QLabel *Label7;
     QWidget *PicVarios;
     AreaMarcavel *Im1, *im2, *Im3, *Im4;
+    QCheckBox *CheckAcentos; // accents (and case) forgiven
     QLabel *Label8;
     QPushButton *Command2;
     // Summary panel.
@@ -75,6 +77,9 @@ protected:
 
 private:
     void textoMudou(const QString &text);
+    // The search icon: enabled while the box holds a text long enough to search.
+    void atualizaIniciar();
+    Selecao::Criterios criterios() const;
     void mostraRelatorio(const Selecao::Resultado &r, int seconds);
     void naoEncontrado(int seconds);
 
