@@ -26,10 +26,11 @@ FrmBib &bib()
     return FrmBib::instance();
 }
 
-Selecao::Resultado pesquisa(const QString &box, bool all)
+Selecao::Resultado pesquisa(const QString &box, bool all, bool semAcentos = false)
 {
     Selecao::Criterios c;
     c.todos = all;
+    c.semAcentos = semAcentos;
     return Selecao::Pesquisa(box, c, bib().RichVelho, bib().RichNovo, QString());
 }
 
@@ -81,6 +82,34 @@ void SelectSenhor(benchmark::State &state)
     state.counters["verses"] = n;
 }
 BENCHMARK(SelectSenhor)->Unit(benchmark::kMillisecond);
+
+// Accents and case forgiven, beside the accent-sensitive selections of the same words.
+void SelectSenhorWithoutAccents(benchmark::State &state)
+{
+    int n = 0;
+    for (auto _ : state)
+        n = int(pesquisa(QStringLiteral("Senhor"), false, true).versiculos.size());
+    state.counters["verses"] = n;
+}
+BENCHMARK(SelectSenhorWithoutAccents)->Unit(benchmark::kMillisecond);
+
+void SelectMisericordia(benchmark::State &state)
+{
+    int n = 0;
+    for (auto _ : state)
+        n = int(pesquisa(QStringLiteral("misericórdia"), false).versiculos.size());
+    state.counters["verses"] = n;
+}
+BENCHMARK(SelectMisericordia)->Unit(benchmark::kMillisecond);
+
+void SelectMisericordiaWithoutAccents(benchmark::State &state)
+{
+    int n = 0;
+    for (auto _ : state)
+        n = int(pesquisa(QStringLiteral("misericordia"), false, true).versiculos.size());
+    state.counters["verses"] = n;
+}
+BENCHMARK(SelectMisericordiaWithoutAccents)->Unit(benchmark::kMillisecond);
 
 void SelectFiveTextsAny(benchmark::State &state)
 {

@@ -23,6 +23,7 @@ hyperfine -N --warmup 3 --runs 30 --style basic --export-json "$json" "$@" \
     "$cli --help" \
     "$cli corpo Gn 1" \
     "$cli selecionar misericórdia" \
+    "$cli selecionar misericordia --sem-acentos" \
     "$cli selecionar Senhor" >&2
 
 python3 - "$json" "$cli" <<'PY'

@@ -61,6 +61,27 @@ constexpr std::array<uchar, 256> fazSemAcentos()
 
 constexpr std::array<uchar, 256> kSemAcentos = fazSemAcentos();
 
+// The bytes that fold to each byte without accents, up to four (more only for the vowels, which
+// the search below never probes with its vectors).
+struct VariantesSemAcentos {
+    std::array<std::array<uchar, 4>, 256> bytes{};
+    std::array<uchar, 256> quantas{};
+};
+
+constexpr VariantesSemAcentos fazVariantesSemAcentos()
+{
+    VariantesSemAcentos v;
+    for (int c = 0; c < 256; ++c) {
+        const uchar f = kSemAcentos[c];
+        if (v.quantas[f] < 4)
+            v.bytes[f][v.quantas[f]] = uchar(c);
+        ++v.quantas[f];
+    }
+    return v;
+}
+
+constexpr VariantesSemAcentos kVariantesSemAcentos = fazVariantesSemAcentos();
+
 // Spacing accents, typed alone with a dead key: never part of a word a reader looks for.
 bool acentoSolto(QChar c)
 {
@@ -111,6 +132,50 @@ constexpr std::array<uchar, 256> fazRaridade()
 }
 
 constexpr std::array<uchar, 256> kRaridade = fazRaridade();
+
+inline bool igualSemAcentos(const uchar *h, const uchar *a, qsizetype m)
+{
+    for (qsizetype j = 0; j < m; ++j) {
+        if (kSemAcentos[h[j]] != a[j])
+            return false;
+    }
+    return true;
+}
+
+#ifdef __SSE2__
+// The vector part of the search without accents: sixteen starting places at a time, each probe
+// compared with every form of its byte (K of them). Returns where the byte loop goes on, or
+// -(match + 2) when a match was found.
+template <int K1, int K2>
+qsizetype sondaSemAcentos(const uchar *h, const uchar *a, qsizetype m, qsizetype p1, qsizetype p2, qsizetype i,
+                          qsizetype ultimo)
+{
+    const auto &v = kVariantesSemAcentos;
+    __m128i f1[K1], f2[K2];
+    for (int k = 0; k < K1; ++k)
+        f1[k] = _mm_set1_epi8(char(v.bytes[a[p1]][k < v.quantas[a[p1]] ? k : 0]));
+    for (int k = 0; k < K2; ++k)
+        f2[k] = _mm_set1_epi8(char(v.bytes[a[p2]][k < v.quantas[a[p2]] ? k : 0]));
+    auto casa = [](__m128i x, const __m128i *f, int k) {
+        __m128i r = _mm_cmpeq_epi8(x, f[0]);
+        for (int j = 1; j < k; ++j)
+            r = _mm_or_si128(r, _mm_cmpeq_epi8(x, f[j]));
+        return r;
+    };
+    for (; i + 15 <= ultimo; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + i + p1));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + i + p2));
+        unsigned mask = unsigned(_mm_movemask_epi8(_mm_and_si128(casa(x, f1, K1), casa(y, f2, K2))));
+        while (mask) {
+            const qsizetype at = i + __builtin_ctz(mask);
+            if (igualSemAcentos(h + at, a, m))
+                return -(at + 2);
+            mask &= mask - 1;
+        }
+    }
+    return i;
+}
+#endif
 
 inline bool igual(const uchar *h, const uchar *a, qsizetype m)
 {
@@ -247,6 +312,61 @@ qsizetype Busca(const char *hay, qsizetype n, const char *agulha, qsizetype m, q
 #endif
     for (; i <= ultimo; ++i) {
         if (kMinusculas[h[i + p1]] == a[p1] && igual(h + i, a, m))
+            return i;
+    }
+    return -1;
+}
+
+qsizetype BuscaSemAcentos(const char *hay, qsizetype n, const char *agulha, qsizetype m, qsizetype from)
+{
+    if (m <= 0 || from < 0 || from + m > n)
+        return -1;
+    const uchar *h = reinterpret_cast<const uchar *>(hay);
+    const uchar *a = reinterpret_cast<const uchar *>(agulha);
+    // Probe the needle where its byte has the fewest forms in the text (a consonant has two, a
+    // vowel a dozen), the rarer first among equals.
+    auto melhor = [&](qsizetype x, qsizetype y) {
+        const int fx = kVariantesSemAcentos.quantas[a[x]], fy = kVariantesSemAcentos.quantas[a[y]];
+        return fx != fy ? fx < fy : kRaridade[a[x]] > kRaridade[a[y]];
+    };
+    qsizetype p1 = 0;
+    for (qsizetype j = 0; j < m; ++j) {
+        if (kVariantesSemAcentos.quantas[a[j]] == 0)
+            return -1; // nothing in a text folds to this byte (a capital, an accented letter)
+        if (melhor(j, p1))
+            p1 = j;
+    }
+    qsizetype p2 = p1;
+    for (qsizetype j = 0; j < m; ++j) {
+        if (j != p1 && (p2 == p1 || melhor(j, p2)))
+            p2 = j;
+    }
+    const qsizetype ultimo = n - m;
+    qsizetype i = from;
+#ifdef __SSE2__
+    const int q1 = kVariantesSemAcentos.quantas[a[p1]], q2 = kVariantesSemAcentos.quantas[a[p2]];
+    if (q1 <= 2 && q2 <= 2)
+        i = sondaSemAcentos<2, 2>(h, a, m, p1, p2, i, ultimo);
+    else if (q1 <= 4 && q2 <= 4)
+        i = sondaSemAcentos<4, 4>(h, a, m, p1, p2, i, ultimo);
+    if (i < 0)
+        return -(i + 2);
+#endif
+    for (; i <= ultimo; ++i) {
+        if (kSemAcentos[h[i + p1]] == a[p1] && igualSemAcentos(h + i, a, m))
+            return i;
+    }
+    return -1;
+}
+
+qsizetype BuscaAntesSemAcentos(const char *hay, qsizetype n, const char *agulha, qsizetype m, qsizetype from)
+{
+    if (m <= 0 || m > n || from < 0)
+        return -1;
+    const uchar *h = reinterpret_cast<const uchar *>(hay);
+    const uchar *a = reinterpret_cast<const uchar *>(agulha);
+    for (qsizetype i = qMin(from, n - m); i >= 0; --i) {
+        if (kSemAcentos[h[i]] == a[0] && igualSemAcentos(h + i, a, m))
             return i;
     }
     return -1;

@@ -33,6 +33,10 @@ QString DobraSemAcentos(const QString &text);
 // What a user typed, folded for comparing with a folded text: accents as separate marks (a
 // dead key pressed alone, a decomposed paste) are dropped, so the result may be shorter.
 QString AgulhaSemAcentos(const QString &typed);
+// First position at or after \a from where \a hay, folded without accents, holds \a agulha
+// (already folded), or -1; no folded copy of the text is made. And the same from the end.
+qsizetype BuscaSemAcentos(const char *hay, qsizetype n, const char *agulha, qsizetype m, qsizetype from);
+qsizetype BuscaAntesSemAcentos(const char *hay, qsizetype n, const char *agulha, qsizetype m, qsizetype from);
 // Letters of the code page: a whole word without accents has none on either side.
 bool EhLetra(uchar c);
 

@@ -34,6 +34,22 @@ const std::array<bool, 256> &letras()
     return t;
 }
 
+// A buffer for a whole testament, aligned and sized for the kernel's large pages: filling it
+// then costs a handful of page faults instead of one per 4 KB, which is most of what a first
+// scan of all of it would pay. Null when it cannot be had.
+std::shared_ptr<void> bufferGrande(size_t size)
+{
+    constexpr size_t Grande = 2 * 1024 * 1024;
+    const size_t room = (size + Grande - 1) / Grande * Grande;
+    void *buffer = std::aligned_alloc(Grande, room);
+    if (!buffer)
+        return {};
+#ifdef MADV_HUGEPAGE
+    madvise(buffer, room, MADV_HUGEPAGE);
+#endif
+    return std::shared_ptr<void>(buffer, std::free);
+}
+
 } // namespace
 
 bool TestamentText::LoadFile(const QString &path)
@@ -45,18 +61,9 @@ bool TestamentText::LoadFile(const QString &path)
     }
     const qint64 size = f.size();
     if (size > 0 && size < qint64(std::numeric_limits<int>::max())) {
-        // One read into the final buffer, aligned and sized for the kernel's large pages: the
-        // whole text then costs a handful of page faults instead of one per 4 KB, which is most
-        // of what a first scan of all of it would pay.
-        constexpr size_t Grande = 2 * 1024 * 1024;
-        const size_t room = (size_t(size) + Grande - 1) / Grande * Grande;
-        if (void *buffer = std::aligned_alloc(Grande, room)) {
-            std::shared_ptr<void> owner(buffer, std::free);
-#ifdef MADV_HUGEPAGE
-            madvise(buffer, room, MADV_HUGEPAGE);
-#endif
-            if (f.read(static_cast<char *>(buffer), size) == size) {
-                SetBytes(QByteArray::fromRawData(static_cast<const char *>(buffer), qsizetype(size)));
+        if (std::shared_ptr<void> owner = bufferGrande(size_t(size))) {
+            if (f.read(static_cast<char *>(owner.get()), size) == size) {
+                SetBytes(QByteArray::fromRawData(static_cast<const char *>(owner.get()), qsizetype(size)));
                 m_buffer = std::move(owner); // after SetBytes, which lets go of an earlier buffer
                 return true;
             }
@@ -85,20 +92,12 @@ void TestamentText::SetBytes(const QByteArray &cp1252)
     m_buffer.reset();
     m_sel = {};
     m_linhas.reset();
-    m_semAcentos.reset();
-}
-
-const QByteArray &TestamentText::SemAcentos() const
-{
-    if (!m_semAcentos)
-        m_semAcentos = CaixaBaixa::DobraSemAcentos(m_text);
-    return *m_semAcentos;
 }
 
 namespace {
 
-// A search that forgives accents: the folded needle in the folded copy of the text; a whole
-// word has no letter on either side. Forward from \a start, or backward from \a from.
+// A search that forgives accents: the folded needle in the text compared through the fold; a
+// whole word has no letter on either side. Forward from \a start, or backward from it.
 qsizetype achaSemAcentos(const QByteArray &hay, const QByteArray &pattern, qsizetype start, int options, bool back)
 {
     const char *data = hay.constData();
@@ -106,8 +105,8 @@ qsizetype achaSemAcentos(const QByteArray &hay, const QByteArray &pattern, qsize
     const qsizetype m = pattern.size();
     const bool whole = options & TextSearch::PalavraInteira;
     for (qsizetype from = start; m > 0 && from >= 0 && (back || from + m <= n);) {
-        const qsizetype hit = back ? hay.lastIndexOf(pattern, from)
-                                   : TextSearch::rawSearch(data, n, pattern.constData(), m, from);
+        const qsizetype hit = back ? CaixaBaixa::BuscaAntesSemAcentos(data, n, pattern.constData(), m, from)
+                                   : CaixaBaixa::BuscaSemAcentos(data, n, pattern.constData(), m, from);
         if (hit < 0)
             return -1;
         const bool before = hit > 0 && CaixaBaixa::EhLetra(uchar(data[hit - 1]));
@@ -136,7 +135,7 @@ qsizetype TestamentText::Find(const QString &text, qsizetype start, int options)
     bool ok = false;
     if (options & TextSearch::IgnoraAcentos) {
         const QByteArray pattern = agulhaSemAcentos(text, &ok);
-        const qsizetype at = ok ? achaSemAcentos(SemAcentos(), pattern, start, options, false) : -1;
+        const qsizetype at = ok ? achaSemAcentos(m_text, pattern, start, options, false) : -1;
         if (at >= 0)
             m_sel = {at, pattern.size()};
         return at;
@@ -180,7 +179,7 @@ qsizetype TestamentText::FindLast(const QString &text, int options)
     if (options & TextSearch::IgnoraAcentos) {
         const QByteArray pattern = agulhaSemAcentos(text, &ok);
         const qsizetype at =
-            ok && !pattern.isEmpty() ? achaSemAcentos(SemAcentos(), pattern, SemAcentos().size() - pattern.size(), options, true) : -1;
+            ok && !pattern.isEmpty() ? achaSemAcentos(m_text, pattern, m_text.size() - pattern.size(), options, true) : -1;
         if (at >= 0)
             m_sel = {at, pattern.size()};
         return at;

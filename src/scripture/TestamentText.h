@@ -47,9 +47,6 @@ public:
     // the loaded buffer: valid while the document keeps this text, so take no copy of the
     // array that outlives it.
     const QByteArray &Bytes() const { return m_text; }
-    // The text folded without accents or letter case, byte for byte (so positions are those of
-    // Bytes()). Made at the first search that forgives accents, not when the text loads.
-    const QByteArray &SemAcentos() const;
     // ">" + marker name + " [" + chapter + "]".
     static QString ChapterMarker(int ordinal, int chapter);
 
@@ -91,5 +88,4 @@ private:
     std::shared_ptr<const void> m_buffer; // owns the loaded bytes m_text points into
     TextSearch::Selecao m_sel;
     mutable std::optional<Linhas> m_linhas;
-    mutable std::optional<QByteArray> m_semAcentos;
 };

@@ -163,10 +163,11 @@ bool palavraLivre(const char *data, qsizetype begin, qsizetype end, qsizetype at
 
 bool TestaPalavraSemAcentos(const QByteArray &line, const QByteArray &text)
 {
-    if (text.isEmpty())
-        return false;
-    for (qsizetype at = line.indexOf(text); at >= 0; at = line.indexOf(text, at + 1)) {
-        if (palavraLivre(line.constData(), 0, line.size(), at, text.size()))
+    const char *data = line.constData();
+    const qsizetype n = line.size(), m = text.size();
+    for (qsizetype at = CaixaBaixa::BuscaSemAcentos(data, n, text.constData(), m, 0); at >= 0;
+         at = CaixaBaixa::BuscaSemAcentos(data, n, text.constData(), m, at + 1)) {
+        if (palavraLivre(data, 0, n, at, m))
             return true;
     }
     return false;
@@ -197,12 +198,13 @@ struct Modo {
 // text for what the test needs, then testing each such line as the file reading would. With
 // letter case ignored the text (already lower-cased) is matched through the lower-case table,
 // so the lines are tested as their lower-case form would be without making it. Forgiving
-// accents, the folded copy of the text is searched and every occurrence in a line may decide it.
+// accents, the text is compared through that fold alike, and every occurrence in a line may
+// decide it.
 QVector<int> linhasQuePassam(const Documento &d, const QByteArray &text, const Modo &modo)
 {
     QVector<int> lines;
     const bool palavraInteira = modo.palavraInteira;
-    const QByteArray &hay = modo.semAcentos ? d.doc->SemAcentos() : d.doc->Bytes();
+    const QByteArray &hay = d.doc->Bytes();
     const QByteArray key = palavraInteira && !modo.semAcentos ? ' ' + text : text;
     if (key.isEmpty())
         return lines;
@@ -211,9 +213,9 @@ QVector<int> linhasQuePassam(const Documento &d, const QByteArray &text, const M
     const TestamentText::Linhas &idx = *d.idx;
     qsizetype from = 0;
     while (from < n) {
-        const qsizetype at = modo.dobrado && !modo.semAcentos
-                                 ? CaixaBaixa::Busca(data, n, key.constData(), key.size(), from)
-                                 : TextSearch::rawSearch(data, n, key.constData(), key.size(), from);
+        const qsizetype at = modo.semAcentos ? CaixaBaixa::BuscaSemAcentos(data, n, key.constData(), key.size(), from)
+                             : modo.dobrado  ? CaixaBaixa::Busca(data, n, key.constData(), key.size(), from)
+                                             : TextSearch::rawSearch(data, n, key.constData(), key.size(), from);
         if (at < 0)
             break;
         const int line = idx.LinhaDe(at);

@@ -41,7 +41,8 @@ QString Entitula(const QString &markerLine);
 // is ignored): the whole-word test looks only at the first blank + text of the line.
 bool TestaPalavra(const QByteArray &line, const QByteArray &text);
 bool TestaSimples(const QByteArray &line, const QByteArray &text);
-// Line and text folded without accents: some occurrence with no letter on either side.
+// The line as in the text file, the text already folded without accents: some occurrence of
+// the text, compared through the fold, with no letter on either side.
 bool TestaPalavraSemAcentos(const QByteArray &line, const QByteArray &text);
 
 struct Versiculo {

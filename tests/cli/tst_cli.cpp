@@ -374,6 +374,23 @@ private Q_SLOTS:
         QCOMPARE(r.status, 1);
         QCOMPARE(r.out, QStringLiteral("Ocorrência não encontrada.\n\nVerifique a digitação e acentuação.\n"));
         QCOMPARE(run(dir + QStringList{"busca", "zzz"}).status, 2);
+
+        // Accents and case forgiven, in the three commands; without the flag, nothing changes.
+        QCOMPARE(run(dir + QStringList{"contar", "PRINCIPIO"}).out,
+                 QStringLiteral("Velho Testamento: 0\nNovo Testamento: 0\nBíblia inteira: 0\n"));
+        r = run(dir + QStringList{"contar", "PRINCIPIO", "--sem-acentos"});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QStringLiteral("Velho Testamento: 1\nNovo Testamento: 0\nBíblia inteira: 1\n"));
+        QCOMPARE(run(dir + QStringList{"contar", "´", "--sem-acentos"}).status, 2);
+        QCOMPARE(run(dir + QStringList{"contar", "ó", "--sem-acentos", "--palavra-inteira"}).out,
+                 QStringLiteral("Velho Testamento: 1\nNovo Testamento: 0\nBíblia inteira: 1\n"));
+        r = run(dir + QStringList{"selecionar", "principio", "--sem-acentos"});
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.out.contains(QStringLiteral("Palavra inteira: SIM.    Ignorar acentos: SIM.\n")));
+        QVERIFY(r.out.endsWith(QStringLiteral("·GÊNESIS  (cap. 1)·\n1 No princípio.\n")));
+        QCOMPARE(run(dir + QStringList{"selecionar", "principio"}).status, 1);
+        r = run(dir + QStringList{"busca", "SAMUEL", "--testamento", "VT", "--sem-acentos", "--palavra-inteira"});
+        QCOMPARE(r.out, QStringLiteral("I SAMUEL  3\nFinal da Busca.\n"));
     }
 
     void composedPage()

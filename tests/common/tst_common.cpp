@@ -212,6 +212,49 @@ private Q_SLOTS:
                  expected);
     }
 
+    // The search that forgives accents finds what a plain search finds in a copy folded without
+    // them (a reference made here by decomposing each character), by both of its paths: the
+    // vector probe on consonants and the byte loop for needles of vowels alone.
+    void searchWithoutAccents_data()
+    {
+        QTest::addColumn<QString>("hay");
+        QTest::addColumn<QString>("needle");
+        QTest::addColumn<int>("from");
+        const QString text = QStringLiteral("E disse o SENHOR a Moisés: Senhor, misericórdia! ÁGUA água do CORAÇÃO; Ção ÿŸ aeiou.");
+        QTest::newRow("capitals and accents") << text << "senhor" << 0;
+        QTest::newRow("from past the first") << text << "senhor" << 12;
+        QTest::newRow("accent in the text only") << text << "moises" << 0;
+        QTest::newRow("past a block of sixteen") << text << "misericordia" << 0;
+        QTest::newRow("cedilla and tilde") << text << "coracao" << 0;
+        QTest::newRow("at the very end") << text << "aeiou." << 0;
+        QTest::newRow("at the very start") << text << "e disse" << 0;
+        QTest::newRow("vowels only") << text << "agua" << 40;
+        QTest::newRow("one vowel") << text << "a" << 60;
+        QTest::newRow("y and its marks") << text << "yy" << 0;
+        QTest::newRow("absent") << text << "farao" << 0;
+        QTest::newRow("from beyond the end") << text << "senhor" << 90;
+        QTest::newRow("repeated bytes") << QStringLiteral("ççççççççççççççççççççççççcÇd") << "ccd" << 0;
+    }
+    void searchWithoutAccents()
+    {
+        QFETCH(QString, hay);
+        QFETCH(QString, needle);
+        QFETCH(int, from);
+        const QByteArray bytes = TestSupport::cp1252(hay);
+        const QByteArray pattern = TestSupport::cp1252(needle);
+        QString bare;
+        for (const QChar c : hay)
+            bare += QString(c).normalized(QString::NormalizationForm_D).at(0).toLower();
+        const QByteArray reference = TestSupport::cp1252(bare);
+        const qsizetype expected = from + pattern.size() > bytes.size() ? -1 : reference.indexOf(pattern, from);
+        QCOMPARE(CaixaBaixa::BuscaSemAcentos(bytes.constData(), bytes.size(), pattern.constData(), pattern.size(), from),
+                 expected);
+        const qsizetype last = reference.lastIndexOf(pattern);
+        QCOMPARE(CaixaBaixa::BuscaAntesSemAcentos(bytes.constData(), bytes.size(), pattern.constData(), pattern.size(),
+                                                  bytes.size()),
+                 pattern.size() > bytes.size() ? -1 : last);
+    }
+
     void ptCase()
     {
         QCOMPARE(PtCase::upper(QStringLiteral("lamentações de jeremias")),

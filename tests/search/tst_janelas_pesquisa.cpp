@@ -18,6 +18,7 @@
 
 #include "common/PastaPrograma.h"
 #include "scripture/FrmBib.h"
+#include "search/Preferencias.h"
 #include "search/windows/Busca.h"
 #include "search/windows/Conta.h"
 #include "search/windows/FrmSelecionar.h"
@@ -43,7 +44,11 @@ private Q_SLOTS:
             QSKIP("the build has no Bible text");
         Mensagens::DefineGancho(&m_msgs);
     }
-    void init() { m_msgs.mostradas.clear(); }
+    void init()
+    {
+        m_msgs.mostradas.clear();
+        Preferencias::DefineIgnorarAcentos(false); // every test starts with the Parts' searches
+    }
     void cleanupTestCase() { Mensagens::DefineGancho(nullptr); }
 
     // Enter in the box searches the testament last asked for, the New one at first.
@@ -116,6 +121,86 @@ private Q_SLOTS:
         c.setPosition(int(w.RichTextBox1->ParaDocumento(hit)));
         QVERIFY(w.RichTextBox1->verticalScrollBar()->value() > 0);
         QVERIFY(w.RichTextBox1->viewport()->rect().contains(w.RichTextBox1->cursorRect(c).center()));
+    }
+
+    // "Ignorar acentos" in the three windows: off at first, remembered once ticked in any of
+    // them, and what it finds is marked on the accented words.
+    void ignoringAccents()
+    {
+        QColor maroon(128, 0, 0);
+        {
+            Busca w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QVERIFY(!w.CheckAcentos->isChecked());
+            QVERIFY(w.Check2->isEnabled());
+            w.Text1->setText(QStringLiteral("getsemani"));
+            QTest::keyClick(w.Text1, Qt::Key_Return);
+            QCOMPARE(m_msgs.mostradas.last(), QStringLiteral("Sarvinel|Ocorrência não encontrada.\r\rVerifique a digitação e acentuação."));
+            // By the keyboard: Space on the focused box.
+            w.CheckAcentos->setFocus();
+            QTest::keyClick(w.CheckAcentos, Qt::Key_Space);
+            QVERIFY(w.CheckAcentos->isChecked());
+            QVERIFY(!w.Check2->isEnabled()); // letter case is ignored with it
+            w.Text1->setText(QStringLiteral("GETSEMANI"));
+            QTest::keyClick(w.Text1, Qt::Key_Return);
+            QCOMPARE(w.Label2->text(), QStringLiteral("MATEUS  26"));
+            const StyledText &page = w.RichTextBox1->Conteudo();
+            const qsizetype at = page.Text().indexOf(QStringLiteral("Getsêmani"));
+            for (qsizetype i = at; i < at + 9; ++i)
+                QCOMPARE(page.FormatAt(i).cor, maroon);
+            QCOMPARE(page.FormatAt(at + 9).cor, QColor(Qt::black));
+            // Only accents: nothing happens, as for an empty box.
+            const int shown = int(m_msgs.mostradas.size());
+            w.Text1->setText(QStringLiteral(" ´ "));
+            QTest::keyClick(w.Text1, Qt::Key_Return);
+            QCOMPARE(int(m_msgs.mostradas.size()), shown);
+        }
+        {
+            FrmSelecionar w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QVERIFY(w.CheckAcentos->isChecked()); // remembered
+            QVERIFY(!w.Im3->isEnabled());
+            w.Text1->setText(QStringLiteral("´"));
+            QVERIFY(!w.Image4->isEnabled());
+            w.Text1->setText(QStringLiteral("é"));
+            QVERIFY(w.Image4->isEnabled()); // one letter is a text when accents are forgiven
+            w.Text1->setText(QStringLiteral("misericordia"));
+            QTest::keyClick(w.Text1, Qt::Key_Return);
+            QCOMPARE(w.Label4->text(), QStringLiteral("174"));
+            QVERIFY(w.Label12->text().endsWith(QStringLiteral("\nIgnorar acentos: SIM")));
+            const StyledText &report = w.RichTextBox1->Conteudo();
+            QVERIFY(report.Text().contains(QStringLiteral("Palavra inteira: SIM.    Ignorar acentos: SIM.\n")));
+            const qsizetype verse = report.Text().indexOf(QStringLiteral("misericórdia"));
+            QVERIFY(verse > 0);
+            for (qsizetype i = verse; i < verse + 12; ++i)
+                QCOMPARE(report.FormatAt(i).cor, maroon);
+        }
+        {
+            Conta w;
+            w.show();
+            QVERIFY(w.CheckAcentos->isChecked());
+            w.Text1->setText(QStringLiteral("coracao"));
+            QTest::keyClick(w.Text1, Qt::Key_Return);
+            QCOMPARE(w.Label5->text(), QStringLiteral("727  ocorrência(s)"));
+            QCOMPARE(w.Label8->text(), QStringLiteral("103  ocorrência(s)"));
+            QCOMPARE(w.Label9->text(), QStringLiteral("830  ocorrência(s)"));
+            QCOMPARE(w.Label11->text(), QStringLiteral("Coincidir Maiúsc./Minúsc.: NÃO.\rPalavra inteira: SIM.\rIgnorar acentos: SIM."));
+            w.Text1->setText(QStringLiteral("á"));
+            QTest::keyClick(w.Text1, Qt::Key_Return);
+            QCOMPARE(w.Label5->text(), QStringLiteral("19980  ocorrência(s)"));
+            const int shown = int(m_msgs.mostradas.size());
+            w.Text1->setText(QStringLiteral("¨ ~"));
+            QTest::keyClick(w.Text1, Qt::Key_Return);
+            QCOMPARE(w.Label5->text(), QStringLiteral("Nenhuma."));
+            QCOMPARE(w.Label8->text(), QStringLiteral("Nenhuma."));
+            QCOMPARE(int(m_msgs.mostradas.size()), shown);
+            QTest::mouseClick(w.CheckAcentos, Qt::LeftButton);
+            QVERIFY(!w.CheckAcentos->isChecked());
+        }
+        Busca again;
+        QVERIFY(!again.CheckAcentos->isChecked()); // unticked in the count: off everywhere
     }
 
     void counting()

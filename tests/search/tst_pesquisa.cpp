@@ -135,8 +135,7 @@ private Q_SLOTS:
         QFETCH(QString, line);
         QFETCH(QString, text);
         QFETCH(bool, passes);
-        const QByteArray folded = CaixaBaixa::DobraSemAcentos(Cp1252::encode(line));
-        QCOMPARE(Selecao::TestaPalavraSemAcentos(folded, Cp1252::encode(text)), passes);
+        QCOMPARE(Selecao::TestaPalavraSemAcentos(Cp1252::encode(line), Cp1252::encode(text)), passes);
     }
 
     // The small text under "Ignorar acentos": texts typed without accents or in other cases find
