@@ -3,7 +3,9 @@
 
 #include <QDir>
 
+#include "notes/windows/JanelasDeNotas.h"
 #include "reader/Migracao.h"
+#include "reader/windows/FrmMenu.h"
 #include "reader/windows/Radudo.h"
 #include "search/windows/Busca.h"
 #include "search/windows/Conta.h"
@@ -123,6 +125,12 @@ void RegistraFerramentas(Principal &principal)
         if (!error.isEmpty())
             Mensagens::Informa(&principal, error, QStringLiteral("Error message"), Mensagens::Icone::Aviso);
     });
+    // The notes as one document, the backup file and its restore; the reader's menu exports too,
+    // with its book offered.
+    principal.RegistraAcao(QStringLiteral("exportarNotas"), [&principal] { JanelasDeNotas::Exportar(&principal); });
+    principal.RegistraAcao(QStringLiteral("guardarCopia"), [&principal] { JanelasDeNotas::GuardarCopia(&principal); });
+    principal.RegistraAcao(QStringLiteral("restaurarCopia"), [&principal] { JanelasDeNotas::RestaurarCopia(&principal); });
+    FrmMenu::DefineExportacao([](QWidget *reader, int ordinal) { JanelasDeNotas::Exportar(reader, ordinal); });
     principal.RegistraAcao(QStringLiteral("backup"), [&principal] {
         Mensagens::Informa(&principal, Migracao::ConselhoDeBackup());
         const QString folder = Migracao::PastaDeBackup();

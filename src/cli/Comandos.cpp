@@ -49,6 +49,13 @@ const char *const kAjuda =
     "  audio LIVRO CAP   o arquivo de áudio do capítulo no site e na pasta local (\"(baixado)\" quando lá)\n"
     "  atualizacao       pergunta ao site se há uma versão mais nova do programa\n"
     "  videos            a lista de vídeos recomendados: título e endereço, um por linha\n"
+    "  exportar --pdf|--odt|--html ARQUIVO [--livro LIVRO] [--so-anotacoes|--so-destaques]\n"
+    "                    todas as anotações e versículos marcados, na ordem da Bíblia, num documento\n"
+    "  backup ARQUIVO    guarda numa cópia de segurança (.sarvinel) as anotações, os versículos marcados,\n"
+    "                    a escolha da caixa de promessas e os arquivos dos jogos\n"
+    "  restaurar ARQUIVO [--simular]\n"
+    "                    junta uma cópia de segurança ao que já há: nada daqui é substituído; as anotações\n"
+    "                    diferentes da cópia vão para Notas/Cópias (--simular só mostra o resumo)\n"
     "  --help            mostra esta ajuda\n"
     "  --version         mostra a versão\n"
     "\n"
@@ -87,6 +94,9 @@ const Entrada kComandos[] = {
     {"audio", Cli::audio},
     {"atualizacao", Cli::atualizacao},
     {"videos", Cli::videos},
+    {"exportar", Cli::exportar},
+    {"backup", Cli::backup},
+    {"restaurar", Cli::restaurar},
 };
 
 } // namespace

@@ -41,4 +41,9 @@ int audio(QStringList args, QTextStream &out, QTextStream &err);
 int atualizacao(QStringList args, QTextStream &out, QTextStream &err);
 int videos(QStringList args, QTextStream &out, QTextStream &err);
 
+// ComandosNotas.cpp: the notes as one document, the backup file and its restore.
+int exportar(QStringList args, QTextStream &out, QTextStream &err);
+int backup(QStringList args, QTextStream &out, QTextStream &err);
+int restaurar(QStringList args, QTextStream &out, QTextStream &err);
+
 } // namespace Cli

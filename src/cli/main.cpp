@@ -1,9 +1,12 @@
 // Sarvinel — the terminal front.
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -12,13 +15,20 @@
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Exporting lays pages out with fonts, which need the graphical side of Qt; it never shows
+    // a window, so no display is needed either.
+    bool paginas = false;
+    for (int i = 1; i < argc; ++i)
+        paginas = paginas || std::string_view(argv[i]) == "exportar";
+    if (paginas && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app(paginas ? new QGuiApplication(argc, argv) : new QCoreApplication(argc, argv));
     Terminal::Saida saida(STDOUT_FILENO);
     QTextStream out(&saida);
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
-    const int status = ExecutaComando(app.arguments().mid(1), out, err);
+    const int status = ExecutaComando(app->arguments().mid(1), out, err);
     out.flush();
     // A command whose answer did not reach its file (a full disk, /dev/full) has failed, whatever
     // it found: a script reading the file must not take a cut answer for a whole one.

@@ -10,6 +10,11 @@ std::function<QString(const FrmMenu &)> &escolha()
     static std::function<QString(const FrmMenu &)> choose;
     return choose;
 }
+std::function<void(QWidget *, int)> &exportacao()
+{
+    static std::function<void(QWidget *, int)> exportar;
+    return exportar;
+}
 } // namespace
 
 FrmMenu::FrmMenu(QObject *parent) : QObject(parent), MenuContexto(new QMenu)
@@ -20,6 +25,9 @@ FrmMenu::FrmMenu(QObject *parent) : QObject(parent), MenuContexto(new QMenu)
     mnCopiarCap = MenuContexto->addAction(QStringLiteral("Copiar capítulo inteiro"));
     mnCopiarSelecionado = MenuContexto->addAction(QStringLiteral("Copiar texto selecionado"));
     mnCopiarVerso = MenuContexto->addAction(QStringLiteral("Copiar versículo"));
+    mnSepara5 = MenuContexto->addSeparator();
+    mnExportar = MenuContexto->addAction(QStringLiteral("Exportar anotações…"));
+    mnExportar->setData(QStringLiteral("Exportar Anotacoes"));
     mnMarcar->setData(QStringLiteral("MarcaTexto"));
     mnCopiarCap->setData(QStringLiteral("Copiar Capitulo"));
     mnCopiarSelecionado->setData(QStringLiteral("Copiar Selecionado"));
@@ -42,6 +50,16 @@ QString FrmMenu::Mostra(const QPoint &globalPos)
 void FrmMenu::DefineEscolha(std::function<QString(const FrmMenu &)> choose)
 {
     escolha() = std::move(choose);
+}
+
+void FrmMenu::DefineExportacao(std::function<void(QWidget *, int)> exportar)
+{
+    exportacao() = std::move(exportar);
+}
+
+const std::function<void(QWidget *, int)> &FrmMenu::Exportacao()
+{
+    return exportacao();
 }
 
 bool &FrmMenu::TextoCompleto()

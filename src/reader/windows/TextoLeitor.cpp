@@ -5,6 +5,7 @@
 
 #include "common/TextoUtil.h"
 #include "reader/windows/FrmMenu.h"
+#include "scripture/BookTable.h"
 #include "shell/Clipboard.h"
 #include "shell/windows/ServicosTexto.h"
 #include "study/windows/ConsultaSobMouse.h"
@@ -82,6 +83,9 @@ void TextoLeitor::MenuDeContexto(const QPoint &viewportPos)
     m_menu->mnCopiarCap->setText(FrmMenu::TextoCompleto() ? QStringLiteral("Copiar texto completo")
                                                           : QStringLiteral("Copiar capítulo inteiro"));
 
+    m_menu->mnSepara5->setVisible(bool(FrmMenu::Exportacao()));
+    m_menu->mnExportar->setVisible(bool(FrmMenu::Exportacao()));
+
     const QString choice = m_menu->Mostra(viewport()->mapToGlobal(viewportPos));
     if (choice == QLatin1String("MarcaTexto")) {
         m_caneta->MarcaLinha(lineStart, lineEnd);
@@ -91,6 +95,9 @@ void TextoLeitor::MenuDeContexto(const QPoint &viewportPos)
     } else if (choice == QLatin1String("Copiar Versiculo")) {
         Clipboard::Limpa();
         Clipboard::PoeTexto(PegaCampo(line, QStringLiteral("#"), 1));
+    } else if (choice == QLatin1String("Exportar Anotacoes")) {
+        if (FrmMenu::Exportacao())
+            FrmMenu::Exportacao()(window(), BookTable::LivroPorNome(book));
     } else if (choice == QLatin1String("Copiar Selecionado")) {
         Clipboard::Limpa();
         Clipboard::PoeTexto(SelText());

@@ -69,6 +69,10 @@ MenusDaMoldura::MenusDaMoldura(QMenuBar *bar, ArranjoDeJanelas *arranjo)
 
     QMenu *backup = bar->addMenu(QStringLiteral("&Backup"));
     acao(backup, QStringLiteral("Fazer cópia das Anotações e Marca Texto"), QStringLiteral("backup"));
+    backup->addSeparator();
+    acao(backup, QStringLiteral("Exportar anotações…"), QStringLiteral("exportarNotas"));
+    acao(backup, QStringLiteral("Guardar cópia de segurança…"), QStringLiteral("guardarCopia"));
+    acao(backup, QStringLiteral("Restaurar cópia de segurança…"), QStringLiteral("restaurarCopia"));
 
     QMenu *skins = bar->addMenu(QStringLiteral("&Skins"));
     auto *group = new QActionGroup(this);
