@@ -20,6 +20,9 @@ FrmMenu::FrmMenu(QObject *parent) : QObject(parent), MenuContexto(new QMenu)
     mnCopiarCap = MenuContexto->addAction(QStringLiteral("Copiar capítulo inteiro"));
     mnCopiarSelecionado = MenuContexto->addAction(QStringLiteral("Copiar texto selecionado"));
     mnCopiarVerso = MenuContexto->addAction(QStringLiteral("Copiar versículo"));
+    mnCopiarComReferencia = MenuContexto->addAction(QStringLiteral("Copiar com referência"));
+    mnCopiarComReferencia->setObjectName(QStringLiteral("mnCopiarComReferencia"));
+    mnCopiarComReferencia->setData(QStringLiteral("Copiar Com Referencia"));
     mnMarcar->setData(QStringLiteral("MarcaTexto"));
     mnCopiarCap->setData(QStringLiteral("Copiar Capitulo"));
     mnCopiarSelecionado->setData(QStringLiteral("Copiar Selecionado"));

@@ -12,6 +12,7 @@
 
 #include "common/PastaPrograma.h"
 #include "scripture/FrmBib.h"
+#include "shell/windows/Ampliacao.h"
 #include "shell/windows/Figuras.h"
 #include "shell/windows/Mensagens.h"
 #include "shell/windows/Principal.h"
@@ -92,6 +93,7 @@ Busca::Busca(QWidget *parent) : QWidget(parent)
     RichTextBox1 = new RichTextPane(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->SetLocked(true);
+    Ampliacao::Liga(RichTextBox1, objectName());
     layout->addWidget(RichTextBox1, 1);
     Consulta = new ConsultaSobMouse(RichTextBox1, ConsultaSobMouse::Tipo::Palavras, this);
 
