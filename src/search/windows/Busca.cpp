@@ -168,6 +168,28 @@ void Busca::Passo(Testamento t)
     button->setText(BuscaRapida::LegendaInicial(t));
 }
 
+void Busca::Retoma(Testamento t, qsizetype inicio)
+{
+    m_ultimo = t;
+    if (inicio <= 0)
+        return;
+    const int options = BuscaRapida::Opcoes(Check1->isChecked(), Check2->isChecked());
+    const QString nomesSA = PastaPrograma::Arquivo(QStringLiteral("\\nomesSA.txt"));
+    // Each chapter ends where the next step starts: the steps before the one that showed it are
+    // taken without showing anything, and that one as the user saw it.
+    for (int guard = 0; guard < 1200; ++guard) {
+        BuscaRapida::Busca ahead = m_busca;
+        const BuscaRapida::Busca::Passo step = ahead.Proximo(t, FrmBib::instance().Documento(t), Text1->text(), options, nomesSA);
+        if (step.resultado != BuscaRapida::Busca::Resultado::Bloco || ahead.Inicio(t) > inicio)
+            return;
+        if (ahead.Inicio(t) == inicio) {
+            Passo(t);
+            return;
+        }
+        m_busca = ahead;
+    }
+}
+
 void Busca::estendeSelecao(int key)
 {
     StyledText page = RichTextBox1->Conteudo();
