@@ -3,13 +3,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 
 #include "reader/windows/Radudo.h"
 #include "search/windows/Busca.h"
-#include "search/windows/Conta.h"
 #include "search/windows/FrmSelecionar.h"
 #include "shell/windows/JanelasDeInicio.h"
 #include "shell/windows/RichTextPane.h"
@@ -94,24 +92,6 @@ void RegistraPosicoes()
                 s->SetEscopo(Selecao::Escopo(scope));
             if (ligado(v, QStringLiteral("relatorio")) && !s->Text1->text().trimmed().isEmpty())
                 s->Pesquisar();
-        });
-
-    JanelasDeInicio::RegistraEstado(
-        QStringLiteral("Conta"),
-        [](QWidget *w) {
-            auto *c = static_cast<Conta *>(w);
-            return Valores{{QStringLiteral("texto"), c->Text1->text()},
-                           {QStringLiteral("inteira"), sim(c->Check1->isChecked())},
-                           {QStringLiteral("maiusculas"), sim(c->Check2->isChecked())},
-                           {QStringLiteral("contado"), sim(!c->Label3->text().isEmpty())}};
-        },
-        [](QWidget *w, const Valores &v) {
-            auto *c = static_cast<Conta *>(w);
-            c->Text1->setText(v.value(QStringLiteral("texto")));
-            c->Check1->setChecked(ligado(v, QStringLiteral("inteira")));
-            c->Check2->setChecked(ligado(v, QStringLiteral("maiusculas")));
-            if (ligado(v, QStringLiteral("contado")))
-                c->Contar();
         });
 
     JanelasDeInicio::RegistraEstado(

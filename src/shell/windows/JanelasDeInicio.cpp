@@ -106,21 +106,17 @@ bool JanelasDeInicio::restaura(const QVector<QWidget *> &opened, const QVector<i
         }
         mensagens(2);
     }
+    // Places first, so that each window shows its page laid out at its own size.
     const QRect area = m_arranjo.Area();
     QMdiSubWindow *active = nullptr;
     for (int i = 0; i < opened.size(); ++i) {
-        QWidget *w = opened[i];
-        auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+        auto *sub = qobject_cast<QMdiSubWindow *>(opened[i]->parentWidget());
         const PosicaoDasJanelas::Janela &j = saved->janelas[i];
-        const auto hook = ganchos().constFind(w->objectName());
-        if (hook != ganchos().constEnd() && hook->restaura)
-            hook->restaura(w, j.valores);
         if (!sub)
             continue;
         sub->showNormal();
-        const QSize minimum = sub->minimumSizeHint();
         QRect r = j.geometria;
-        r.setSize(r.size().expandedTo(minimum));
+        r.setSize(r.size().expandedTo(sub->minimumSizeHint()));
         sub->setGeometry(PosicaoDasJanelas::Encaixa(r, area));
         if (j.estado == PosicaoDasJanelas::Estado::Maximizada)
             sub->showMaximized();
@@ -128,6 +124,13 @@ bool JanelasDeInicio::restaura(const QVector<QWidget *> &opened, const QVector<i
             sub->showMinimized();
         if (i == saved->ativa)
             active = sub;
+    }
+    mensagens(2);
+    for (int i = 0; i < opened.size(); ++i) {
+        QWidget *w = opened[i];
+        const auto hook = ganchos().constFind(w->objectName());
+        if (hook != ganchos().constEnd() && hook->restaura)
+            hook->restaura(w, saved->janelas[i].valores);
     }
     if (active)
         m_arranjo.Mdi()->setActiveSubWindow(active);

@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -396,14 +397,20 @@ bool RichTextPane::RolaAteLinha(const QString &line)
 
 int RichTextPane::BlocoNoTopo() const
 {
-    return cursorForPosition(QPoint(0, 0)).block().blockNumber();
+    // The first paragraph whose box still shows at the top edge (a pixel of a line above does not count).
+    const QAbstractTextDocumentLayout *layout = document()->documentLayout();
+    const qreal y = verticalScrollBar()->value() + 1;
+    QTextBlock b = cursorForPosition(QPoint(0, 0)).block();
+    while (b.isValid() && b.next().isValid() && layout->blockBoundingRect(b).bottom() <= y)
+        b = b.next();
+    return b.isValid() ? b.blockNumber() : 0;
 }
 
 void RichTextPane::RolaAteBloco(int block)
 {
     const QTextBlock b = document()->findBlockByNumber(block);
     if (b.isValid())
-        verticalScrollBar()->setValue(int(document()->documentLayout()->blockBoundingRect(b).top()));
+        verticalScrollBar()->setValue(qCeil(document()->documentLayout()->blockBoundingRect(b).top()));
 }
 
 void RichTextPane::DefineAmpliacao(int pontos)
@@ -501,6 +508,10 @@ void RichTextPane::mousePressEvent(QMouseEvent *e)
     if (e->button() != Qt::RightButton)
         QTextEdit::mousePressEvent(e);
     Q_EMIT MouseDown(e->button(), e->position().toPoint());
+    // The side buttons are the pane's window's to handle through MouseDown, once: not again
+    // in the window around.
+    if (e->button() == Qt::BackButton || e->button() == Qt::ForwardButton)
+        e->accept();
 }
 
 void RichTextPane::mouseReleaseEvent(QMouseEvent *e)
