@@ -1,5 +1,6 @@
 // Sarvinel — the tools of the frame.
 #include "app/Ferramentas.h"
+#include "app/Posicoes.h"
 
 #include <QDir>
 
@@ -34,6 +35,7 @@
 
 void RegistraFerramentas(Principal &principal)
 {
+    RegistraPosicoes();
     principal.RegistraJanela(1, [] { return new Radudo; });
     principal.RegistraJanela(2, [] { return new Busca; });
     principal.RegistraJanela(3, [] { return new FrmSelecionar; });

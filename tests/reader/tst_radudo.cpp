@@ -660,7 +660,7 @@ private Q_SLOTS:
         QCOMPARE(m_r->RichTextBox2->Conteudo().FormatAt(three + 4).cor, MarcaTexto::Cor);
         QTest::mouseClick(m_r->RichTextBox2->viewport(), Qt::RightButton, {}, pontoDe(m_r->RichTextBox2, three + 4));
         QCOMPARE(captions, (QStringList{QStringLiteral("Desmarcar Gênesis 1:3"), QStringLiteral("Copiar capítulo inteiro"),
-                                        QStringLiteral("Copiar Gênesis 1:3")}));
+                                        QStringLiteral("Copiar Gênesis 1:3"), QStringLiteral("Copiar com referência")}));
         QCOMPARE(MarcaTexto::Valor(file, QStringLiteral("GÊNESIS"), 1), QStringLiteral(",16,1,"));
         QCOMPARE(m_r->RichTextBox2->Conteudo().FormatAt(three + 4).cor, QColor(0, 0, 0));
 
@@ -699,8 +699,28 @@ private Q_SLOTS:
         m_r->RichTextBox2->SetSelection(text.indexOf(QStringLiteral("Haja luz")), 8);
         choice = QStringLiteral("Copiar Selecionado");
         QTest::mouseClick(m_r->RichTextBox2->viewport(), Qt::RightButton, {}, verse3);
-        QCOMPARE(captions, (QStringList{QStringLiteral("Copiar capítulo inteiro"), QStringLiteral("Copiar texto selecionado")}));
+        QCOMPARE(captions, (QStringList{QStringLiteral("Copiar capítulo inteiro"), QStringLiteral("Copiar texto selecionado"),
+                                        QStringLiteral("Copiar com referência")}));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Haja luz"));
+
+        // With the reference: the verse under the pointer, then every verse a selection touches,
+        // numbers kept, the titles and blank lines between them left out.
+        choice = QStringLiteral("Copiar Com Referencia");
+        m_r->RichTextBox2->SetSelection(0, 0);
+        QTest::mouseClick(m_r->RichTextBox2->viewport(), Qt::RightButton, {}, verse3);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("Gênesis 1:3\r\n3 E disse Deus: Haja luz; e houve luz."));
+        const qsizetype from = text.indexOf(QStringLiteral("luz; e houve"));
+        const qsizetype to = text.indexOf(QStringLiteral("4 E viu Deus")) + 3;
+        m_r->RichTextBox2->SetSelection(from, to - from);
+        QTest::mouseClick(m_r->RichTextBox2->viewport(), Qt::RightButton, {}, verse3);
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY2(copied.startsWith(QStringLiteral("Gênesis 1:3-4\r\n3 E disse Deus: Haja luz; e houve luz.\r\n4 E viu Deus")),
+                 qPrintable(copied));
+        QCOMPARE(copied.count(QStringLiteral("\r\n")), 2);
+        // Not on the heading line alone.
+        m_r->RichTextBox2->SetSelection(0, 0);
+        QVERIFY(!m_r->CopiarComReferencia(2));
         FrmMenu::DefineEscolha({});
 
         // The toolbar copy puts rich text.

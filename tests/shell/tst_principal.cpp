@@ -303,7 +303,8 @@ private Q_SLOTS:
         QStringList titles;
         QAction *first = nullptr;
         for (QAction *a : menu->actions()) {
-            if (a->isCheckable()) {
+            // The windows' entries; "Lembrar a posição ao sair" is an option of the menu, not a window.
+            if (a->isCheckable() && a->objectName() != QLatin1String("lembrarPosicao")) {
                 titles << a->text() + (a->isChecked() ? QStringLiteral(" *") : QString());
                 if (!first)
                     first = a;
@@ -315,7 +316,7 @@ private Q_SLOTS:
         Q_EMIT menu->aboutToShow(); // rebuilt, not added to
         int checkable = 0;
         for (QAction *a : menu->actions())
-            checkable += a->isCheckable() ? 1 : 0;
+            checkable += a->isCheckable() && a->objectName() != QLatin1String("lembrarPosicao") ? 1 : 0;
         QCOMPARE(checkable, 2);
     }
 

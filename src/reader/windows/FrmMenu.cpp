@@ -25,6 +25,9 @@ FrmMenu::FrmMenu(QObject *parent) : QObject(parent), MenuContexto(new QMenu)
     mnCopiarCap = MenuContexto->addAction(QStringLiteral("Copiar capítulo inteiro"));
     mnCopiarSelecionado = MenuContexto->addAction(QStringLiteral("Copiar texto selecionado"));
     mnCopiarVerso = MenuContexto->addAction(QStringLiteral("Copiar versículo"));
+    mnCopiarComReferencia = MenuContexto->addAction(QStringLiteral("Copiar com referência"));
+    mnCopiarComReferencia->setObjectName(QStringLiteral("mnCopiarComReferencia"));
+    mnCopiarComReferencia->setData(QStringLiteral("Copiar Com Referencia"));
     mnSepara5 = MenuContexto->addSeparator();
     mnExportar = MenuContexto->addAction(QStringLiteral("Exportar anotações…"));
     mnExportar->setData(QStringLiteral("Exportar Anotacoes"));

@@ -24,11 +24,12 @@ public:
     QAction *mnCopiarCap;
     QAction *mnCopiarSelecionado;
     QAction *mnCopiarVerso;
+    QAction *mnCopiarComReferencia;
     QAction *mnSepara5;
     QAction *mnExportar;
 
     // Shows the menu and returns the choice: "MarcaTexto", "Copiar Capitulo",
-    // "Copiar Selecionado", "Copiar Versiculo", or empty when dismissed.
+    // "Copiar Selecionado", "Copiar Versiculo", "Copiar Com Referencia", or empty when dismissed.
     QString Mostra(const QPoint &globalPos);
 
     // Test hook: chooses instead of the user (receives the menu as it would be shown).

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -19,6 +20,7 @@
 #include "reader/windows/FaixaTitulo.h"
 #include "reader/windows/FrmDica.h"
 #include "scripture/FrmBib.h"
+#include "shell/windows/Ampliacao.h"
 #include "shell/windows/Mensagens.h"
 #include "shell/windows/Principal.h"
 #include "shell/windows/ServicosTexto.h"
@@ -86,7 +88,7 @@ void Radudo::montaInterface()
     Combo1 = m_barra->Combo1;
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
-            mudancaDoSeletor(index);
+            navega([this, index] { mudancaDoSeletor(index); });
     });
     layout->addWidget(ToolBar);
 
@@ -110,6 +112,14 @@ void Radudo::montaInterface()
             RichTextBox2->ConsomeTecla();
     });
     connect(m_texto, &TextoLeitor::Clique, this, [this] { MostraSeletor(false); });
+    connect(m_texto, &TextoLeitor::Historia, this, [this](bool back) { back ? Voltar() : Avancar(); });
+    // The reader's zoom is its font size steps, shared by every reader and kept at exit.
+    Ampliacao::Liga(m_texto, [this](Ampliacao::Passo step) {
+        if (step == Ampliacao::Passo::Original)
+            MudaFonte(13 - Globais::TamanhoFonte);
+        else
+            MudaFonte(step == Ampliacao::Passo::Aumenta ? +1 : -1);
+    });
     meio->addWidget(RichTextBox2, 1);
 
     m_nota = new PainelNota(this);
@@ -163,6 +173,8 @@ Radudo *Radudo::AbreCapitulo(Principal *frame, int ordinal, int chapter)
 {
     auto *reader = new Radudo;
     reader->vaiPara(BookTable::PosicaoDoOrdinal(ordinal) - 1, chapter);
+    // The chapter a link opened is where this reader's history begins.
+    reader->m_historico.Reinicia(reader->Linha(), reader->Combo1->currentIndex());
     return abre(frame, reader);
 }
 
@@ -244,7 +256,72 @@ void Radudo::mudancaDoSeletor(int index)
     m_barra->AjustaDicas(Label2->text(), m_capitulo);
 }
 
+void Radudo::navega(const std::function<void()> &move)
+{
+    if (m_passos > 0) {
+        move();
+        return;
+    }
+    const int top = RichTextBox2->BlocoNoTopo();
+    ++m_passos;
+    move();
+    --m_passos;
+    if (!m_naHistoria)
+        m_historico.Visita(Linha(), Combo1->currentIndex(), top);
+}
+
+void Radudo::segueHistoria(const std::optional<Historico::Pagina> &page)
+{
+    if (!page)
+        return;
+    m_naHistoria = true;
+    vaiPara(page->linha, page->indice);
+    m_naHistoria = false;
+    RichTextBox2->RolaAteBloco(page->topo);
+    MostraSeletor(false);
+}
+
+bool Radudo::Voltar()
+{
+    if (!m_historico.PodeVoltar())
+        return false;
+    segueHistoria(m_historico.Volta(RichTextBox2->BlocoNoTopo()));
+    return true;
+}
+
+bool Radudo::Avancar()
+{
+    if (!m_historico.PodeAvancar())
+        return false;
+    segueHistoria(m_historico.Avanca(RichTextBox2->BlocoNoTopo()));
+    return true;
+}
+
+void Radudo::Retoma(int line, int index, int top)
+{
+    vaiPara(line, index);
+    m_historico.Reinicia(Linha(), Combo1->currentIndex());
+    RichTextBox2->RolaAteBloco(top);
+}
+
+void Radudo::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::BackButton)
+        Voltar();
+    else if (e->button() == Qt::ForwardButton)
+        Avancar();
+    else
+        QWidget::mousePressEvent(e);
+}
+
 void Radudo::segue(const Navegacao::Destino &d)
+{
+    navega([this, &d] { segue1(d); });
+    MostraSeletor(false);
+    RichTextBox2->setFocus();
+}
+
+void Radudo::segue1(const Navegacao::Destino &d)
 {
     switch (d.passo) {
     case Navegacao::Passo::MesmoLivro:
@@ -262,8 +339,6 @@ void Radudo::segue(const Navegacao::Destino &d)
         Mensagens::Informa(this, Navegacao::UltimoCapitulo);
         break;
     }
-    MostraSeletor(false);
-    RichTextBox2->setFocus();
 }
 
 void Radudo::Anterior()
@@ -278,6 +353,16 @@ void Radudo::Seguinte()
 
 bool Radudo::teclaDeNavegacao(int key, Qt::KeyboardModifiers modifiers)
 {
+    // With Alt the arrows walk the history instead, and other keys are not the reader's.
+    if (modifiers & Qt::AltModifier) {
+        if (key == Qt::Key_Left)
+            Voltar();
+        else if (key == Qt::Key_Right)
+            Avancar();
+        else
+            return false;
+        return true;
+    }
     if (key == Qt::Key_Left)
         Anterior();
     else if (key == Qt::Key_Right)
@@ -299,8 +384,10 @@ void Radudo::keyPressEvent(QKeyEvent *e)
 
 void Radudo::vaiPara(int line, int chapter)
 {
-    SelecionaLinha(line); // renders the comment page, then the chapter
-    SelecionaCapitulo(chapter);
+    navega([this, line, chapter] {
+        SelecionaLinha(line); // renders the comment page, then the chapter
+        SelecionaCapitulo(chapter);
+    });
 }
 
 void Radudo::PaginaAleatoria()

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "reader/Historico.h"
 #include "reader/Navegacao.h"
 #include "reader/Notas.h"
 #include "reader/windows/BotaoMarcaTexto.h"
@@ -113,10 +114,21 @@ public:
     void MarcarRTexto() { m_caneta->Marca(); }
     void MostraSeletor(bool show) { m_seletor->Mostra(show); }
     void MenuDeContexto(const QPoint &viewportPos) { m_texto->MenuDeContexto(viewportPos); }
+    bool CopiarComReferencia(qsizetype at = 0) { return m_texto->CopiarComReferencia(at); }
+
+    // Back and forward through the pages this reader showed (Alt+Left, Alt+Right, the mouse's
+    // side buttons), each at the paragraph it was left at.
+    bool Voltar();
+    bool Avancar();
+    const Historico &Paginas() const { return m_historico; }
+    // A page opened as a reader was left: the book line, the chapter item, the paragraph at the
+    // top; the history starts there.
+    void Retoma(int line, int index, int top);
 
 protected:
     void closeEvent(QCloseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
 
 private:
     void montaInterface();
@@ -130,12 +142,20 @@ private:
     void vaiPara(int line, int chapter);
     void restauraPagina();
     void segue(const Navegacao::Destino &d);
+    void segue1(const Navegacao::Destino &d);
+    // Runs a move to another page as one step of the history, however many pages it renders
+    // on the way (a book's comment page before its chapter).
+    void navega(const std::function<void()> &move);
+    void segueHistoria(const std::optional<Historico::Pagina> &page);
     void vaiParaAnotada(const std::optional<Notas::Pagina> &page);
     QString nomeDoLivro() const { return m_livros->Livro(); }
 
     int m_capitulo = 0;
     int m_linhaMostrada = 0;  // the page on screen, to go back when its note cannot be saved
     int m_indiceMostrado = 0;
+    Historico m_historico;
+    int m_passos = 0; // moves under way (navega)
+    bool m_naHistoria = false; // going back or forward: no new step
     BarraLeitor *m_barra;
     BotaoMarcaTexto *m_caneta;
     FaixaTitulo *m_titulo;

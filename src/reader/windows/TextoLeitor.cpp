@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "common/TextoUtil.h"
+#include "scripture/Citacao.h"
 #include "reader/windows/FrmMenu.h"
 #include "scripture/BookTable.h"
 #include "shell/Clipboard.h"
@@ -16,7 +17,9 @@ TextoLeitor::TextoLeitor(BotaoMarcaTexto *pen, BotaoMarcaTexto::Lugar lugar, QWi
     setObjectName(QStringLiteral("RichTextBox2"));
     setContextMenuPolicy(Qt::NoContextMenu);
     connect(this, &RichTextPane::MouseDown, this, [this](Qt::MouseButton button, const QPoint &pos) {
-        if (button == Qt::RightButton)
+        if (button == Qt::BackButton || button == Qt::ForwardButton)
+            Q_EMIT Historia(button == Qt::BackButton);
+        else if (button == Qt::RightButton)
             MenuDeContexto(pos);
         else if (!m_caneta->Ligado())
             Q_EMIT Clique();
@@ -78,6 +81,8 @@ void TextoLeitor::MenuDeContexto(const QPoint &viewportPos)
         m_menu->mnCopiarVerso->setVisible(false);
         m_menu->mnMarcar->setVisible(false);
     }
+    // With the reference: the selected verses, or the one under the pointer; never on a comment page.
+    m_menu->mnCopiarComReferencia->setVisible(chapter != 0 && (selected || verse != 0));
     if (chapter == 0)
         FrmMenu::TextoCompleto() = true;
     m_menu->mnCopiarCap->setText(FrmMenu::TextoCompleto() ? QStringLiteral("Copiar texto completo")
@@ -95,6 +100,8 @@ void TextoLeitor::MenuDeContexto(const QPoint &viewportPos)
     } else if (choice == QLatin1String("Copiar Versiculo")) {
         Clipboard::Limpa();
         Clipboard::PoeTexto(PegaCampo(line, QStringLiteral("#"), 1));
+    } else if (choice == QLatin1String("Copiar Com Referencia")) {
+        CopiarComReferencia(lineStart);
     } else if (choice == QLatin1String("Exportar Anotacoes")) {
         if (FrmMenu::Exportacao())
             FrmMenu::Exportacao()(window(), BookTable::LivroPorNome(book));
@@ -102,4 +109,19 @@ void TextoLeitor::MenuDeContexto(const QPoint &viewportPos)
         Clipboard::Limpa();
         Clipboard::PoeTexto(SelText());
     }
+}
+
+bool TextoLeitor::CopiarComReferencia(qsizetype at)
+{
+    const auto [book, chapter] = m_lugar();
+    if (chapter == 0)
+        return false;
+    const bool selected = SelLength() > 0;
+    const QString text = Citacao::Texto(
+        book, Citacao::DoTrecho(Text(), selected ? SelStart() : at, selected ? SelLength() : 0, chapter));
+    if (text.isEmpty())
+        return false;
+    Clipboard::Limpa();
+    Clipboard::PoeTexto(text);
+    return true;
 }

@@ -24,10 +24,15 @@ public:
     // The selection, or the whole page, on the clipboard as rich text.
     void Copiar();
     void MenuDeContexto(const QPoint &viewportPos);
+    // The selected verses, or the verse at \a at when nothing is selected, headed by their
+    // reference ("João 3:16-17"), as plain text on the clipboard; false when there is none.
+    bool CopiarComReferencia(qsizetype at);
 
 Q_SIGNALS:
     // A click that is neither the menu's nor the pen's, before any look-up it opens.
     void Clique();
+    // The mouse's back (true) or forward button.
+    void Historia(bool back);
 
 private:
     BotaoMarcaTexto *m_caneta;

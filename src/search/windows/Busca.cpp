@@ -13,6 +13,7 @@
 #include "common/PastaPrograma.h"
 #include "scripture/FrmBib.h"
 #include "search/windows/CaixaAcentos.h"
+#include "shell/windows/Ampliacao.h"
 #include "shell/windows/Figuras.h"
 #include "shell/windows/Mensagens.h"
 #include "shell/windows/Principal.h"
@@ -95,6 +96,7 @@ Busca::Busca(QWidget *parent) : QWidget(parent)
     RichTextBox1 = new RichTextPane(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->SetLocked(true);
+    Ampliacao::Liga(RichTextBox1, objectName());
     layout->addWidget(RichTextBox1, 1);
     Consulta = new ConsultaSobMouse(RichTextBox1, ConsultaSobMouse::Tipo::Palavras, this);
 
@@ -131,9 +133,14 @@ void Busca::textoMudou(const QString &text)
     setWindowTitle(any ? QStringLiteral("Busca - ") + text : QStringLiteral("Busca"));
 }
 
+int Busca::opcoes() const
+{
+    return BuscaRapida::Opcoes(Check1->isChecked(), Check2->isChecked(), CheckAcentos->isChecked());
+}
+
 void Busca::Passo(Testamento t)
 {
-    const int options = BuscaRapida::Opcoes(Check1->isChecked(), Check2->isChecked(), CheckAcentos->isChecked());
+    const int options = opcoes();
     FrmBib &bib = FrmBib::instance();
     const BuscaRapida::Busca::Passo step =
         m_busca.Proximo(t, bib.Documento(t), Text1->text(), options, PastaPrograma::Arquivo(QStringLiteral("\\nomesSA.txt")));
@@ -167,6 +174,28 @@ void Busca::Passo(Testamento t)
         break;
     }
     button->setText(BuscaRapida::LegendaInicial(t));
+}
+
+void Busca::Retoma(Testamento t, qsizetype inicio)
+{
+    m_ultimo = t;
+    if (inicio <= 0)
+        return;
+    const int options = opcoes();
+    const QString nomesSA = PastaPrograma::Arquivo(QStringLiteral("\\nomesSA.txt"));
+    // Each chapter ends where the next step starts: the steps before the one that showed it are
+    // taken without showing anything, and that one as the user saw it.
+    for (int guard = 0; guard < 1200; ++guard) {
+        BuscaRapida::Busca ahead = m_busca;
+        const BuscaRapida::Busca::Passo step = ahead.Proximo(t, FrmBib::instance().Documento(t), Text1->text(), options, nomesSA);
+        if (step.resultado != BuscaRapida::Busca::Resultado::Bloco || ahead.Inicio(t) > inicio)
+            return;
+        if (ahead.Inicio(t) == inicio) {
+            Passo(t);
+            return;
+        }
+        m_busca = ahead;
+    }
 }
 
 void Busca::estendeSelecao(int key)

@@ -33,6 +33,11 @@ public:
 
     // One step of the search in a testament (the buttons' click).
     void Passo(Testamento t);
+    // Where the search stands, to reopen it there: the testament searched last and where its
+    // next step starts; Retoma runs the steps again, unseen, up to the chapter shown then.
+    Testamento Ultimo() const { return m_ultimo; }
+    qsizetype Inicio(Testamento t) const { return m_busca.Inicio(t); }
+    void Retoma(Testamento t, qsizetype inicio);
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -41,6 +46,7 @@ protected:
 private:
     void textoMudou(const QString &text);
     void estendeSelecao(int key);
+    int opcoes() const; // the find options of the boxes, the same for every step
 
     BuscaRapida::Busca m_busca;
     Testamento m_ultimo = Testamento::Novo;

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "shell/windows/Ampliacao.h"
 #include "shell/windows/Clicavel.h"
 #include "common/PastaPrograma.h"
 #include "common/PtCase.h"
@@ -220,6 +221,7 @@ FrmSelecionar::FrmSelecionar(QWidget *parent) : QWidget(parent)
     RichTextBox1 = new RichTextPane(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->SetLocked(true);
+    Ampliacao::Liga(RichTextBox1, QStringLiteral("FrmSelecionar"));
     middle->addWidget(RichTextBox1, 1);
     layout->addLayout(middle, 1);
 

@@ -92,6 +92,10 @@ MenusDaMoldura::MenusDaMoldura(QMenuBar *bar, ArranjoDeJanelas *arranjo)
             [arranjo] { arranjo->Horizontal(); });
     comando(janela, QStringLiteral("Organizar ícones"), QStringLiteral("icones"), {},
             [arranjo] { arranjo->OrganizaIcones(); });
+    janela->addSeparator();
+    QAction *lembrar = comando(janela, QStringLiteral("Lembrar a posição ao sair"), QStringLiteral("lembrarPosicao"), {},
+                               [this] { Q_EMIT LembrarMudou(m_acoes.value(QStringLiteral("lembrarPosicao"))->isChecked()); });
+    lembrar->setCheckable(true);
     // The open windows close the menu, the active one checked, as in every multiple-document program.
     connect(janela, &QMenu::aboutToShow, this, [this, janela] { listaJanelas(janela); });
 

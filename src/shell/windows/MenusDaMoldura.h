@@ -32,6 +32,8 @@ Q_SIGNALS:
     void FerramentaPedida(int button);
     void SkinPedida(int entry);
     void SalvarESair();
+    // "Lembrar a posição ao sair" ticked or cleared by the user.
+    void LembrarMudou(bool on);
     void Sair();
 
 private:

@@ -94,6 +94,8 @@ Principal::Principal(QWidget *parent) : QMainWindow(parent), m_mdi(new QMdiArea(
     connect(m_menus, &MenusDaMoldura::SkinPedida, this, &Principal::EscolheSkin);
     connect(m_menus, &MenusDaMoldura::SalvarESair, this, &Principal::SalvarJanelasESair);
     connect(m_menus, &MenusDaMoldura::Sair, this, &QWidget::close);
+    connect(m_menus, &MenusDaMoldura::LembrarMudou, this, &Principal::DefineLembraPosicao);
+    Acao(QStringLiteral("lembrarPosicao"))->setChecked(LembraPosicao());
     m_inicio = std::make_unique<JanelasDeInicio>(
         *m_arranjo, [this](int code) { return AbreFerramenta(code); },
         [this](const QString &id) { m_menus->Executa(id); });
@@ -323,11 +325,29 @@ void Principal::primeiraAtivacao()
 void Principal::SalvarJanelasESair()
 {
     m_inicio->Salva();
+    m_salvo = true;
     close();
+    m_salvo = false;
+}
+
+bool Principal::LembraPosicao() const
+{
+    return Registro().ReadString(ChaveAplicacao(), QStringLiteral("LembrarPosicao"), QStringLiteral("1")) !=
+           QLatin1String("0");
+}
+
+void Principal::DefineLembraPosicao(bool on)
+{
+    Registro().WriteString(ChaveAplicacao(), QStringLiteral("LembrarPosicao"), on ? QStringLiteral("1") : QStringLiteral("0"));
+    if (QAction *a = Acao(QStringLiteral("lembrarPosicao")))
+        a->setChecked(on);
 }
 
 void Principal::closeEvent(QCloseEvent *event)
 {
+    // Only once the start-up layout is built: a frame closed before it would record no window.
+    if (!m_salvo && m_iniciada && LembraPosicao())
+        m_inicio->Salva();
     Inicio::GravaTamanhoDeFonte();
     // A download going on in the background stops with the program, its file left out.
     if (Picture2->isVisible())

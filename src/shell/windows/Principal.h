@@ -72,8 +72,13 @@ public:
 
     void EscolheSkin(int entry);
     int SkinAtual() const { return m_skin; }
-    // Records the open windows' codes in "FormsInit", then closes the program.
+    // Records the open windows' codes in "FormsInit" (and where they were and what they
+    // showed), then closes the program.
     void SalvarJanelasESair();
+    // "Lembrar a posição ao sair" (on unless the user cleared it): a normal close records the
+    // windows as "Salvar Janelas e Sair" does.
+    bool LembraPosicao() const;
+    void DefineLembraPosicao(bool on);
     // Windows arrangement.
     void Cascata();
     void LadoALado();
@@ -129,4 +134,5 @@ private:
     std::function<void(int, int, int)> m_abreCapitulo;
     int m_skin = 0;
     bool m_ativado = false;
+    bool m_salvo = false; // the windows are recorded for this close
 };

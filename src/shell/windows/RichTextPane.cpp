@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,8 @@ namespace {
 constexpr double kTwipsPorPixel = 15.0;
 // A run's own colour, which the screen may show lighter.
 constexpr int kCorOriginal = QTextFormat::UserProperty + 1;
+// A run's own size, which the screen may show larger or smaller (the pane's zoom).
+constexpr int kTamanhoOriginal = QTextFormat::UserProperty + 2;
 
 double luminancia(const QColor &c)
 {
@@ -36,11 +39,12 @@ bool escuro(const QColor &fundo)
     return luminancia(fundo) < 0.18;
 }
 
-QTextCharFormat paraQt(const FormatoTexto &f, const RichTextPane::Tela &tela = RichTextPane::Tela())
+QTextCharFormat paraQt(const FormatoTexto &f, const RichTextPane::Tela &tela = RichTextPane::Tela(), int zoom = 0)
 {
     QTextCharFormat c;
     c.setFontFamilies({f.fonte});
-    c.setFontPointSize(f.tamanho);
+    c.setFontPointSize(qMax(1.0, f.tamanho + zoom));
+    c.setProperty(kTamanhoOriginal, f.tamanho);
     c.setFontWeight(f.negrito ? QFont::Bold : QFont::Normal);
     c.setFontItalic(f.italico);
     c.setFontUnderline(f.sublinhado);
@@ -56,7 +60,9 @@ FormatoTexto doQt(const QTextCharFormat &c, const QTextBlockFormat &b)
     const QStringList families = c.fontFamilies().toStringList();
     if (!families.isEmpty())
         f.fonte = families.first();
-    if (c.fontPointSize() > 0)
+    if (c.hasProperty(kTamanhoOriginal))
+        f.tamanho = c.property(kTamanhoOriginal).toDouble();
+    else if (c.fontPointSize() > 0)
         f.tamanho = c.fontPointSize();
     f.negrito = c.fontWeight() >= QFont::Bold;
     f.italico = c.fontItalic();
@@ -161,7 +167,7 @@ void RichTextPane::changeEvent(QEvent *e)
 }
 
 void RichTextPane::Preenche(QTextDocument *doc, const StyledText &content, QVector<qsizetype> *blockStarts,
-                            const Tela &tela)
+                            const Tela &tela, int zoom)
 {
     doc->clear();
     blockStarts->clear();
@@ -172,16 +178,16 @@ void RichTextPane::Preenche(QTextDocument *doc, const StyledText &content, QVect
     cur.beginEditBlock();
 
     QHash<const FormatoTexto *, QTextCharFormat> cache;
-    auto charFormat = [&cache, &tela](const FormatoTexto *f) -> const QTextCharFormat & {
+    auto charFormat = [&cache, &tela, zoom](const FormatoTexto *f) -> const QTextCharFormat & {
         auto it = cache.find(f);
         if (it == cache.end())
-            it = cache.insert(f, paraQt(*f, tela));
+            it = cache.insert(f, paraQt(*f, tela, zoom));
         return it.value();
     };
 
     const QVector<StyledText::Trecho> runs = content.Trechos();
     cur.setBlockFormat(blocoQt(n ? *runs.first().formato : content.TypingFormat()));
-    cur.setBlockCharFormat(paraQt(n ? *runs.first().formato : content.TypingFormat(), tela));
+    cur.setBlockCharFormat(paraQt(n ? *runs.first().formato : content.TypingFormat(), tela, zoom));
     qsizetype next = 0;
     for (int r = 0; r < runs.size(); ++r) {
         const auto &run = runs[r];
@@ -207,7 +213,7 @@ void RichTextPane::Preenche(QTextDocument *doc, const StyledText &content, QVect
         }
     }
     if (n == 0)
-        cur.setCharFormat(paraQt(content.TypingFormat(), tela));
+        cur.setCharFormat(paraQt(content.TypingFormat(), tela, zoom));
     cur.endEditBlock();
 }
 
@@ -217,7 +223,7 @@ void RichTextPane::Mostra(const StyledText &content)
     m_content = content;
     setUndoRedoEnabled(false); // also forgets the steps of the previous content
     m_tela = telaAtual();
-    Preenche(document(), content, &m_blockStarts, m_tela);
+    Preenche(document(), content, &m_blockStarts, m_tela, m_ampliacao);
     setUndoRedoEnabled(!m_locked);
     m_dirty = false;
     m_filling = false;
@@ -299,7 +305,7 @@ void RichTextPane::Formata(qsizetype start, qsizetype length, const std::functio
             ++j;
         cur.setPosition(int(ParaDocumento(i)));
         cur.setPosition(int(ParaDocumento(j)), QTextCursor::KeepAnchor);
-        cur.mergeCharFormat(paraQt(f, m_tela));
+        cur.mergeCharFormat(paraQt(f, m_tela, m_ampliacao));
         i = j;
     }
     cur.endEditBlock();
@@ -389,6 +395,40 @@ bool RichTextPane::RolaAteLinha(const QString &line)
     return false;
 }
 
+int RichTextPane::BlocoNoTopo() const
+{
+    // The first paragraph whose box still shows at the top edge (a pixel of a line above does not count).
+    const QAbstractTextDocumentLayout *layout = document()->documentLayout();
+    const qreal y = verticalScrollBar()->value() + 1;
+    QTextBlock b = cursorForPosition(QPoint(0, 0)).block();
+    while (b.isValid() && b.next().isValid() && layout->blockBoundingRect(b).bottom() <= y)
+        b = b.next();
+    return b.isValid() ? b.blockNumber() : 0;
+}
+
+void RichTextPane::RolaAteBloco(int block)
+{
+    const QTextBlock b = document()->findBlockByNumber(block);
+    if (b.isValid())
+        verticalScrollBar()->setValue(qCeil(document()->documentLayout()->blockBoundingRect(b).top()));
+}
+
+void RichTextPane::DefineAmpliacao(int pontos)
+{
+    if (pontos == m_ampliacao)
+        return;
+    // The same text shown again in the new size, at the same line, selection and state.
+    const int top = BlocoNoTopo();
+    const qsizetype start = SelStart(), length = SelLength();
+    const bool modified = document()->isModified();
+    const StyledText content = Conteudo();
+    m_ampliacao = pontos;
+    Mostra(content);
+    document()->setModified(modified);
+    SetSelection(start, length);
+    RolaAteBloco(top);
+}
+
 bool RichTextPane::teclaDeEdicao(QKeyEvent *e)
 {
     if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
@@ -468,6 +508,10 @@ void RichTextPane::mousePressEvent(QMouseEvent *e)
     if (e->button() != Qt::RightButton)
         QTextEdit::mousePressEvent(e);
     Q_EMIT MouseDown(e->button(), e->position().toPoint());
+    // The side buttons are the pane's window's to handle through MouseDown, once: not again
+    // in the window around.
+    if (e->button() == Qt::BackButton || e->button() == Qt::ForwardButton)
+        e->accept();
 }
 
 void RichTextPane::mouseReleaseEvent(QMouseEvent *e)

@@ -65,6 +65,15 @@ public:
     QString LinhaNoTopo() const;
     bool RolaAteLinha(const QString &line);
 
+    // The paragraph at the top of the view, and scrolling one back there: where a reader was.
+    int BlocoNoTopo() const;
+    void RolaAteBloco(int block);
+
+    // The text shown \a pontos points larger (smaller when negative) than the content says;
+    // the content keeps its sizes, and the paragraph at the top stays there.
+    void DefineAmpliacao(int pontos);
+    int Ampliacao() const { return m_ampliacao; }
+
     // Scrolls \a pos into view, the caret before it; nothing for -1.
     void MostraPosicao(qsizetype pos);
 
@@ -78,7 +87,7 @@ public:
     static QColor CorNaTela(const QColor &cor, const Tela &tela);
     // Builds the document of a content (exposed for the display benchmarks).
     static void Preenche(QTextDocument *doc, const StyledText &content, QVector<qsizetype> *blockStarts,
-                         const Tela &tela = Tela());
+                         const Tela &tela = Tela(), int zoom = 0);
     // The content's own colours back in a copy of a pane's document, for paper.
     static void CoresOriginais(QTextDocument *doc);
 
@@ -111,6 +120,7 @@ private:
     bool m_locked = false;
     bool m_customPointer = false;
     bool m_teclaConsumida = false;
+    int m_ampliacao = 0;
     Tela m_tela; // what the shown document was coloured for
     QCursor m_cursor;
 };

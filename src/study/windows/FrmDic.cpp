@@ -14,6 +14,7 @@
 #include "common/PastaPrograma.h"
 #include "common/PtCase.h"
 #include "shell/Clipboard.h"
+#include "shell/windows/Ampliacao.h"
 #include "shell/windows/Figuras.h"
 #include "shell/windows/Mensagens.h"
 #include "shell/windows/Principal.h"
@@ -76,6 +77,7 @@ FrmDic::FrmDic(QWidget *parent) : QWidget(parent)
     RichTextBox1 = new RichTextPane(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->SetLocked(true);
+    Ampliacao::Liga(RichTextBox1, objectName());
     // An entry reads in lines of some forty characters at least: the window is never laid out
     // narrower than that beside the word list.
     RichTextBox1->setMinimumWidth(RichTextBox1->fontMetrics().averageCharWidth() * 40);

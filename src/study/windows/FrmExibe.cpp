@@ -1,8 +1,10 @@
 // Sarvinel — the passage pop-up.
 #include "study/windows/FrmExibe.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -13,7 +15,13 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <memory>
+
+#include "scripture/BookTable.h"
+#include "scripture/Citacao.h"
 #include "scripture/Passagem.h"
+#include "shell/Clipboard.h"
+#include "shell/windows/Ampliacao.h"
 #include "shell/windows/Principal.h"
 #include "shell/windows/RichTextPane.h"
 
@@ -35,6 +43,17 @@ FrmExibe::FrmExibe(QWidget *parent) : QWidget(parent)
     RichTextBox1 = new RichTextPane(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->SetLocked(true);
+    Ampliacao::Liga(RichTextBox1, objectName());
+    mnCopiarComReferencia = new QAction(QStringLiteral("Copiar com referência"), this);
+    mnCopiarComReferencia->setObjectName(QStringLiteral("mnCopiarComReferencia"));
+    connect(mnCopiarComReferencia, &QAction::triggered, this, &FrmExibe::CopiarComReferencia);
+    RichTextBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(RichTextBox1, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        std::unique_ptr<QMenu> menu(RichTextBox1->createStandardContextMenu(pos));
+        menu->addSeparator();
+        menu->addAction(mnCopiarComReferencia);
+        menu->exec(RichTextBox1->viewport()->mapToGlobal(pos));
+    });
     Command2 = new QPushButton(QStringLiteral("Ver capítulo inteiro"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command1 = new QPushButton(QStringLiteral("&Fechar"), this);
@@ -140,6 +159,25 @@ void FrmExibe::Abrecapitulo2()
     if (Principal *frame = Principal::Instancia())
         frame->AbreCapitulo(ordinal, chapter, verse);
     Principal::FechaJanela(this);
+}
+
+bool FrmExibe::CopiarComReferencia()
+{
+    const auto [ordinal, chapter] = Passagem::CapituloDaLegenda(windowTitle());
+    const Livro *book = ordinal > 0 ? BookTable::PorOrdinal(ordinal) : nullptr;
+    if (!book)
+        return false;
+    // The pane's first line repeats the reference in full: only the verses under it count.
+    const QString text = RichTextBox1->Text();
+    const qsizetype body = qMax<qsizetype>(text.indexOf(u'\n') + 1, 0);
+    const qsizetype start = RichTextBox1->SelLength() > 0 ? qMax(RichTextBox1->SelStart(), body) : body;
+    const qsizetype end = RichTextBox1->SelLength() > 0 ? RichTextBox1->SelStart() + RichTextBox1->SelLength() : text.size();
+    const QString copied = Citacao::Texto(book->nome, Citacao::DoTrecho(text, start, qMax<qsizetype>(end - start, 1), chapter));
+    if (copied.isEmpty())
+        return false;
+    Clipboard::Limpa();
+    Clipboard::PoeTexto(copied);
+    return true;
 }
 
 void FrmExibe::keyPressEvent(QKeyEvent *e)

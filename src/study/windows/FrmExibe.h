@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+class QAction;
 class QPushButton;
 class RichTextPane;
 
@@ -25,6 +26,11 @@ public:
     // Opens the chapter its caption names in a new reader, at the first cited verse marked as
     // a search hit, and closes the pop-up.
     void Abrecapitulo2();
+
+    // The right-click menu's "Copiar com referência": the selected verses, or all of them, as
+    // "João 3:16-17", CR LF and the verses; false when the pop-up shows none.
+    QAction *mnCopiarComReferencia;
+    bool CopiarComReferencia();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "common/Aleatorio.h"
+#include "shell/windows/Ampliacao.h"
 #include "shell/windows/Figuras.h"
 #include "topics/windows/Faixas.h"
 #include "shell/windows/Principal.h"
@@ -50,6 +51,7 @@ FrmAutoAjuda::FrmAutoAjuda(QWidget *parent) : QWidget(parent)
     Rich1 = new RichTextPane(this);
     Rich1->setObjectName(QStringLiteral("Rich1"));
     Rich1->SetLocked(true);
+    Ampliacao::Liga(Rich1, objectName());
     Consulta = new ConsultaSobMouse(Rich1, ConsultaSobMouse::Tipo::Palavras, this);
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, &FrmAutoAjuda::situacaoEscolhida);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "shell/windows/Ampliacao.h"
 #include "shell/windows/Figuras.h"
 #include "topics/windows/Faixas.h"
 #include "shell/windows/Principal.h"
@@ -49,6 +50,7 @@ FrmComemorativos::FrmComemorativos(QWidget *parent) : QWidget(parent)
     Rich1 = new RichTextPane(this);
     Rich1->setObjectName(QStringLiteral("Rich1"));
     Rich1->SetLocked(true);
+    Ampliacao::Liga(Rich1, objectName());
     Consulta = new ConsultaSobMouse(Rich1, ConsultaSobMouse::Tipo::Palavras, this);
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, &FrmComemorativos::MostraDia);

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QToolButton>
 
+#include "shell/windows/Ampliacao.h"
 #include "shell/windows/Figuras.h"
 #include "topics/windows/Faixas.h"
 #include "shell/windows/Principal.h"
@@ -62,6 +63,8 @@ Profecias::Profecias(QWidget *parent) : QWidget(parent)
     RichTextBox1->hide(); // never seen: it only holds what is printed and exported
     for (RichTextPane *pane : {Rich1, Rich2, RichTextBox1})
         pane->SetLocked(true);
+    for (RichTextPane *pane : {Rich1, Rich2})
+        Ampliacao::Liga(pane, objectName());
     Consulta = new ConsultaSobMouse(Rich1, ConsultaSobMouse::Tipo::Palavras, this);
     Consulta->Acrescenta(Rich2);
 

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "shell/windows/Ampliacao.h"
 #include "shell/windows/Clicavel.h"
 #include "common/Globais.h"
 #include "shell/windows/Figuras.h"
@@ -80,6 +81,7 @@ Temas::Temas(QWidget *parent) : QWidget(parent)
     Rich1 = new RichTextPane(this);
     Rich1->setObjectName(QStringLiteral("Rich1"));
     Rich1->SetLocked(true);
+    Ampliacao::Liga(Rich1, objectName());
     Consulta = new ConsultaSobMouse(Rich1, ConsultaSobMouse::Tipo::Palavras, this);
 
     auto *body = new QHBoxLayout;
