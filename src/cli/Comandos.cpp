@@ -48,6 +48,9 @@ const char *const kAjuda =
     "  audio LIVRO CAP   o arquivo de áudio do capítulo no site e na pasta local (\"(baixado)\" quando lá)\n"
     "  atualizacao       pergunta ao site se há uma versão mais nova do programa\n"
     "  videos            a lista de vídeos recomendados: título e endereço, um por linha\n"
+    "  plano NOME [--dia N | --data AAAA-MM-DD] [--inicio AAAA-MM-DD] | --lista\n"
+    "                    a leitura de um dia de um plano de leitura (sem --inicio, o plano começa em\n"
+    "                    1º de janeiro do ano da data; sem --dia nem --data, hoje), ou os nomes dos planos\n"
     "  --help            mostra esta ajuda\n"
     "  --version         mostra a versão\n"
     "\n"
@@ -86,6 +89,7 @@ const Entrada kComandos[] = {
     {"audio", Cli::audio},
     {"atualizacao", Cli::atualizacao},
     {"videos", Cli::videos},
+    {"plano", Cli::plano},
 };
 
 } // namespace

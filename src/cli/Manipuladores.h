@@ -41,4 +41,7 @@ int audio(QStringList args, QTextStream &out, QTextStream &err);
 int atualizacao(QStringList args, QTextStream &out, QTextStream &err);
 int videos(QStringList args, QTextStream &out, QTextStream &err);
 
+// ComandosPlanos.cpp: the reading plans.
+int plano(QStringList args, QTextStream &out, QTextStream &err);
+
 } // namespace Cli
