@@ -14,6 +14,7 @@
 #include "common/TextoUtil.h"
 #include "scripture/BookTable.h"
 #include "reader/Compilador.h"
+#include "plans/Planos.h"
 #include "study/Cronologia.h"
 #include "study/Dicionario.h"
 #include "topics/Temas.h"
@@ -139,6 +140,17 @@ int main(int argc, char *argv[])
     QString error;
     if (args.size() == 3 && args[0] == QLatin1String("texto"))
         return texto(args[1], args[2]);
+    // The chronological plan's order: every chapter of the Bible once, or the build stops.
+    if (args.size() == 3 && args[0] == QLatin1String("planos")) {
+        if (const int status = texto(args[1], args[2]))
+            return status;
+        QFile out(args[2]);
+        if (out.open(QIODevice::ReadOnly) && Planos::LeCronologica(out.readAll(), args[1], &error))
+            return 0;
+        out.close();
+        QFile::remove(args[2]); // a wrong order never reaches the program folder
+        return falha(error.isEmpty() ? QStringLiteral("não foi possível ler ") + args[2] : error);
+    }
     if (args.size() == 3 && args[0] == QLatin1String("cronologia"))
         return Cronologia::Compila(args[1], args[2], &error) ? 0 : falha(error);
     if (args.size() == 3 && args[0] == QLatin1String("completar"))

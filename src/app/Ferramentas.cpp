@@ -16,6 +16,8 @@
 #include "shell/windows/ServicosTexto.h"
 #include "games/windows/FrmCP.h"
 #include "online/Site.h"
+#include "plans/LeituraNoLeitor.h"
+#include "plans/windows/FrmPlano.h"
 #include "online/windows/FrmAudio.h"
 #include "online/windows/FrmBaixarAudio.h"
 #include "online/windows/FrmSobre.h"
@@ -80,6 +82,12 @@ void RegistraFerramentas(Principal &principal)
         return nullptr;
     });
     principal.RegistraAcao(QStringLiteral("promessas"), [&principal] { FrmPromessas::Mostra(&principal); });
+    // The reading plan: one window; today's reading at start; the reader's pages count.
+    principal.RegistraJanela(FrmPlano::Codigo, [&principal] { return FrmPlano::Abre(&principal); });
+    QObject::connect(&principal, &Principal::PrimeiraAtivacao, &principal, [&principal] { FrmPlano::AoIniciar(&principal); });
+    Radudo::DefineAoMostrarPagina([](QWidget *reader, int ordinal, int chapter) {
+        LeituraNoLeitor::Instancia().PaginaMostrada(reader, ordinal, chapter);
+    });
     // The quiz opens itself, modal and one at a time, or says why it cannot.
     principal.RegistraJanela(
         10,

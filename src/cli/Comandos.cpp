@@ -56,6 +56,9 @@ const char *const kAjuda =
     "  restaurar ARQUIVO [--simular]\n"
     "                    junta uma cópia de segurança ao que já há: nada daqui é substituído; as anotações\n"
     "                    diferentes da cópia vão para Notas/Cópias (--simular só mostra o resumo)\n"
+    "  plano NOME [--dia N | --data AAAA-MM-DD] [--inicio AAAA-MM-DD] | --lista\n"
+    "                    a leitura de um dia de um plano de leitura (sem --inicio, o plano começa em\n"
+    "                    1º de janeiro do ano da data; sem --dia nem --data, hoje), ou os nomes dos planos\n"
     "  --help            mostra esta ajuda\n"
     "  --version         mostra a versão\n"
     "\n"
@@ -97,6 +100,7 @@ const Entrada kComandos[] = {
     {"exportar", Cli::exportar},
     {"backup", Cli::backup},
     {"restaurar", Cli::restaurar},
+    {"plano", Cli::plano},
 };
 
 } // namespace

@@ -45,5 +45,7 @@ int videos(QStringList args, QTextStream &out, QTextStream &err);
 int exportar(QStringList args, QTextStream &out, QTextStream &err);
 int backup(QStringList args, QTextStream &out, QTextStream &err);
 int restaurar(QStringList args, QTextStream &out, QTextStream &err);
+// ComandosPlanos.cpp: the reading plans.
+int plano(QStringList args, QTextStream &out, QTextStream &err);
 
 } // namespace Cli

@@ -10,9 +10,10 @@ class BarraDeFerramentas
 public:
     enum class Face { Nada, Elevada, Pressionada };
 
-    static constexpr int NumBotoes = 17;
+    // The seventeen tools and, last, the reading plan.
+    static constexpr int NumBotoes = 18;
     // The buttons from left to right on the strip.
-    static constexpr std::array<int, NumBotoes> Ordem = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 11, 12, 17, 16, 13, 14};
+    static constexpr std::array<int, NumBotoes> Ordem = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 11, 12, 17, 16, 13, 14, 18};
 
     void Passa(int button);
     void Pressiona(int button);

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "common/Cp1252.h"
@@ -152,6 +153,43 @@ private Q_SLOTS:
         QVERIFY2(r.out.startsWith(start), qPrintable(r.out.left(80)));
     }
 
+    // A plan's day: its reading as the last line, chapter runs with the books' names; the
+    // dates count 29 February.
+    void planReadings_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("day 1") << QStringList{"plano", "Bíblia em um ano", "--dia", "1"} << "Bíblia em um ano, dia 1 de 365" << "Gênesis 1–3";
+        QTest::newRow("29 February") << QStringList{"plano", "biblia em um ano", "--data", "2024-02-29"}
+                                     << "Bíblia em um ano, dia 60 de 365 (29/02/2024)" << "";
+        QTest::newRow("begun on 29 February") << QStringList{"plano", "cronologica", "--inicio", "2024-02-29", "--data", "2025-02-27"}
+                                              << "Cronológica em um ano, dia 365 de 365 (27/02/2025)" << "Apocalipse 19–22";
+        QTest::newRow("Salmos 119 alone") << QStringList{"plano", "salmos", "--dia", "20"} << "" << "Salmos 119";
+        QTest::newRow("last of two years") << QStringList{"plano", "dois-anos", "--dia", "730"} << "" << "Apocalipse 21–22";
+    }
+    void planReadings()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        if (!TestSupport::hasFullText())
+            QSKIP("the build has no Bible text");
+        const Result r = run(args);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.status, 0);
+        const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        if (!first.isEmpty())
+            QCOMPARE(lines.first(), first);
+        if (!last.isEmpty())
+            QCOMPARE(lines.last(), last);
+        QVERIFY(QRegularExpression(QStringLiteral("^[^;]+ \\d+(–\\d+)?(; [^;]+ \\d+(–\\d+)?)*$")).match(lines.last()).hasMatch());
+        const Result list = run({"plano", "--lista"});
+        QCOMPARE(list.out, QStringLiteral("Bíblia em um ano\nNovo Testamento em 90 dias\nSalmos e Provérbios em um mês\n"
+                                          "Bíblia em dois anos\nCronológica em um ano\n"));
+    }
+
     void errors_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -169,6 +207,16 @@ private Q_SLOTS:
         QTest::newRow("promise 132") << QStringList{"promessa", "132"} << 1 << "Promessa inexistente: 132\n";
         QTest::newRow("prophecy without N") << QStringList{"profecia"} << 2 << "Uso: sarvinel-cli profecia N\n";
         QTest::newRow("reading without M") << QStringList{"auxilio", "3"} << 2 << "Uso: sarvinel-cli auxilio N M\n";
+        QTest::newRow("no such plan") << QStringList{"plano", "semanal"} << 1
+                                      << "Plano desconhecido: semanal (os planos: sarvinel-cli plano --lista)\n";
+        QTest::newRow("plan day 32") << QStringList{"plano", "salmos", "--dia", "32"} << 1
+                                     << "Dia inexistente: 32 (o plano \"Salmos e Provérbios em um mês\" tem os dias 1 a 31)\n";
+        QTest::newRow("leap year's day 366") << QStringList{"plano", "ano", "--data", "2024-12-31"} << 1
+                                             << "A data 2024-12-31 está fora do plano começado em 2024-01-01 (dia 366; o plano tem 365 dias)\n";
+        QTest::newRow("plan with day and date") << QStringList{"plano", "ano", "--dia", "1", "--data", "2024-01-01"} << 2
+                                                << "Uso: sarvinel-cli plano NOME [--dia N | --data AAAA-MM-DD] [--inicio AAAA-MM-DD] | --lista\n";
+        QTest::newRow("plan with a bad date") << QStringList{"plano", "ano", "--data", "2023-02-29"} << 2
+                                              << "Uso: sarvinel-cli plano NOME [--dia N | --data AAAA-MM-DD] [--inicio AAAA-MM-DD] | --lista\n";
     }
     void errors()
     {

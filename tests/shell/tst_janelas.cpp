@@ -175,7 +175,7 @@ private Q_SLOTS:
         QCOMPARE(bar.FaceDe(3), Face::Elevada);
         QCOMPARE(bar.FaceDe(4), Face::Nada);
         bar.Passa(0);
-        bar.Passa(18);
+        bar.Passa(BarraDeFerramentas::NumBotoes + 1);
         QCOMPARE(bar.UltimoBotao(), 3);
         QCOMPARE(BarraDeFerramentas::Ordem[10], 15);
     }

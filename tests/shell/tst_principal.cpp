@@ -104,9 +104,10 @@ private Q_SLOTS:
             "Leitura da Bíblia", "Busca rápida", "Localizar e selecionar textos", "Mini Dicionário bíblico", "Mapas",
             "Fotos", "Ajuda do Alto", "Profecias e cumprimentos", "Conta ocorrências", "Quiz bíblico",
             "Leitura bíblica para dias comemorativos", "Grandes momentos bíblicos", "Pesos e Medidas",
-            "Caixa de promessas", "Caça-palavras Bíblico", "Cronologia Bíblica", "Vídeos"};
-        const int order[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 11, 12, 17, 16, 13, 14};
-        for (int p = 0; p < 17; ++p)
+            "Caixa de promessas", "Caça-palavras Bíblico", "Cronologia Bíblica", "Vídeos", "Plano de Leitura"};
+        // The seventeen tools, then the reading plan.
+        const int order[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 11, 12, 17, 16, 13, 14, 18};
+        for (int p = 0; p < 18; ++p)
             QTest::newRow(qPrintable(tips[order[p] - 1])) << p << order[p] << tips[order[p] - 1];
     }
     void toolbar()
@@ -118,7 +119,7 @@ private Q_SLOTS:
         f.Load();
         QList<QToolButton *> buttons = f.ToolBar->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
         buttons.removeOne(f.BotaoMais); // the fold of a narrow frame, no tool of its own
-        QCOMPARE(buttons.size(), 17);
+        QCOMPARE(buttons.size(), 18);
         QCOMPARE(buttons[position], f.Img[button]);
         QCOMPARE(f.Img[button]->toolTip(), tooltip);
         QCOMPARE(f.Img[button]->cursor().shape(), button <= 14 ? Qt::BitmapCursor : Qt::ArrowCursor);
@@ -137,6 +138,7 @@ private Q_SLOTS:
         QTest::newRow("Dias") << "&Principal" << "&Dias Comemorativos" << "";
         QTest::newRow("Caixa") << "&Principal" << "Cai&xa de promessas" << "F9";
         QTest::newRow("Auto Ajuda") << "&Principal" << "&Auto Ajuda" << "";
+        QTest::newRow("Plano de Leitura") << "&Principal" << "Pla&no de Leitura" << "";
         QTest::newRow("Conta") << "&Principal" << "&Conta ocorrências" << "F11";
         QTest::newRow("Teste") << "&Principal" << "T&este seus conhecimentos" << "";
         QTest::newRow("Caça") << "&Principal" << "Caça Palavras Bíblico" << "";

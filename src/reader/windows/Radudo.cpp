@@ -164,6 +164,21 @@ void Radudo::montaInterface()
     connect(m_seletor, &SeletorCapitulos::Escolhido, this, &Radudo::SelecionaCapitulo);
 }
 
+namespace {
+
+std::function<void(QWidget *, int, int)> &aoMostrarPagina()
+{
+    static std::function<void(QWidget *, int, int)> shown;
+    return shown;
+}
+
+} // namespace
+
+void Radudo::DefineAoMostrarPagina(std::function<void(QWidget *reader, int ordinal, int chapter)> shown)
+{
+    aoMostrarPagina() = std::move(shown);
+}
+
 Radudo *Radudo::Novo(Principal *frame)
 {
     return abre(frame, new Radudo);
@@ -206,6 +221,8 @@ void Radudo::mudaCapitulo(int &chapter)
     RichTextBox2->Mostra(page.texto);
     m_linhaMostrada = Linha();
     m_indiceMostrado = Combo1->currentIndex();
+    if (aoMostrarPagina())
+        aoMostrarPagina()(this, ordinal, m_capitulo);
 }
 
 void Radudo::restauraPagina()

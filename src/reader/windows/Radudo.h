@@ -49,6 +49,9 @@ public:
     // What the "Ouvir" button calls with the book's display name, the chapter and the book's
     // chapter count (the audio window, wired by the frame's tools).
     static void DefineOuvinte(std::function<void(const QString &book, int chapter, int chapters, QWidget *reader)> listen);
+    // Told of every page a reader shows (chapter 0: a book's comment page), for what follows
+    // the reading (the reading plan).
+    static void DefineAoMostrarPagina(std::function<void(QWidget *reader, int ordinal, int chapter)> shown);
 
     // The toolbar.
     QFrame *ToolBar;

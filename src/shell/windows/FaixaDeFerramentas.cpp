@@ -36,6 +36,7 @@ const Ferramenta kFerramentas[BarraDeFerramentas::NumBotoes + 1] = {
     {u"Caça-palavras Bíblico", "applications-games", u"W"},
     {u"Cronologia Bíblica", "document-open-recent", u"T"},
     {u"Vídeos", "camera-video", u"▶"},
+    {u"Plano de Leitura", "x-office-calendar", u"▦"},
 };
 
 // A toolbar button that shows the frame's face for it: nothing, raised or pressed.

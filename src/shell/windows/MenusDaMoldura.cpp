@@ -32,6 +32,7 @@ MenusDaMoldura::MenusDaMoldura(QMenuBar *bar, ArranjoDeJanelas *arranjo)
     principal->addSeparator();
     acao(principal, QStringLiteral("Cai&xa de promessas"), QStringLiteral("botao:14"), Qt::Key_F9);
     acao(principal, QStringLiteral("&Auto Ajuda"), QStringLiteral("botao:7"));
+    acao(principal, QStringLiteral("Pla&no de Leitura"), QStringLiteral("botao:18"));
     principal->addSeparator();
     acao(principal, QStringLiteral("&Conta ocorrências"), QStringLiteral("botao:9"), Qt::Key_F11);
     principal->addSeparator();
