@@ -41,4 +41,7 @@ int audio(QStringList args, QTextStream &out, QTextStream &err);
 int atualizacao(QStringList args, QTextStream &out, QTextStream &err);
 int videos(QStringList args, QTextStream &out, QTextStream &err);
 
+// ComandosFala.cpp: the chapter read aloud on this computer, or as a WAV file.
+int falar(QStringList args, QTextStream &out, QTextStream &err);
+
 } // namespace Cli

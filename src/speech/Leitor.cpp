@@ -97,7 +97,7 @@ bool Leitor::Le(int ordinal, int capitulo, int desde, QString *erro)
     m_escritas = 0;
     auto p = std::make_shared<Producao>();
     p->limite = qint64(taxa) * 2 * SegundosAdiante;
-    const Sintetizador::Opcoes opcoes{Velocidade(), Voz()};
+    const Sintetizador::Opcoes opcoes = m_opcoes.value_or(Sintetizador::DasConfiguracoes());
     p->linha = std::thread([p, trechos = *trechos, opcoes] {
         QString falhou;
         const bool ok = Sintetizador::Sintetiza(

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "speech/SaidaDeFala.h"
 #include "speech/Sintetizador.h"
@@ -34,6 +35,8 @@ public:
     // Reads a chapter from verse \a desde (0 or 1: from its heading). False, with the reason
     // for the user, when the chapter's text, the voice or the sound output is missing.
     bool Le(int ordinal, int capitulo, int desde = 0, QString *erro = nullptr);
+    // The pace and voice of the next readings, instead of the settings'.
+    void DefineOpcoes(const Sintetizador::Opcoes &opcoes) { m_opcoes = opcoes; }
     void Pausa();
     void Continua();
     void AlternaPausa();
@@ -69,6 +72,7 @@ private:
     void falha(const QString &motivo);
 
     Fabrica m_fabrica;
+    std::optional<Sintetizador::Opcoes> m_opcoes;
     std::unique_ptr<SaidaDeFala> m_saida;
     std::shared_ptr<Producao> m_producao;
     QTimer *m_relogio;

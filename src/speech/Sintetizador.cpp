@@ -5,6 +5,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include "scripture/FrmBib.h"
+
 #include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 
@@ -261,6 +263,28 @@ bool Sintetizador::Sintetiza(const QVector<Trecho> &trechos, const Opcoes &opcoe
             return true;
     }
     return true;
+}
+
+std::optional<QByteArray> PcmDoCapitulo(int ordinal, int capitulo, QString *erro,
+                                        const std::optional<Sintetizador::Opcoes> &opcoes)
+{
+    const auto trechos = TrechosDoCapitulo(ordinal, capitulo, FrmBib::instance().DocumentoDoLivro(ordinal));
+    if (!trechos) {
+        if (erro)
+            *erro = CapituloAusente(ordinal, capitulo);
+        return std::nullopt;
+    }
+    QByteArray pcm;
+    const bool ok = Sintetizador::Sintetiza(
+        *trechos, opcoes.value_or(Sintetizador::DasConfiguracoes()),
+        [&pcm](Pedaco &&p) {
+            pcm += p.pcm;
+            return true;
+        },
+        erro);
+    if (!ok)
+        return std::nullopt;
+    return pcm;
 }
 
 } // namespace Fala

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 
 #include "speech/Fala.h"
 
@@ -37,6 +38,8 @@ public:
         int velocidade = VelocidadePadrao;
         QString voz = VozPadrao;
     };
+    // The settings' pace and voice.
+    static Opcoes DasConfiguracoes() { return {Velocidade(), Voz()}; }
 
     // The voices' data folder: empty for the library's own. Tests point it elsewhere.
     static void DefinePastaDosDados(const QString &pasta);
@@ -54,5 +57,11 @@ public:
                           const std::function<bool(Pedaco &&)> &pedaco, QString *erro = nullptr,
                           const std::atomic_bool *cancelado = nullptr);
 };
+
+// A whole chapter's sound at the settings' pace and voice, for a file: the routine of the
+// terminal's WAV and of the local site's MP3. Empty, with the reason, when the chapter's text
+// or the voice is missing.
+std::optional<QByteArray> PcmDoCapitulo(int ordinal, int capitulo, QString *erro = nullptr,
+                                        const std::optional<Sintetizador::Opcoes> &opcoes = std::nullopt);
 
 } // namespace Fala
