@@ -74,7 +74,7 @@ bool Leitor::Le(int ordinal, int capitulo, int desde, QString *erro)
     for (const Trecho &t : *trechos)
         if (t.versiculo > 0)
             m_versiculos.append(t.versiculo);
-    if (desde > 1) {
+    if (desde >= 1) {
         trechos->erase(std::remove_if(trechos->begin(), trechos->end(),
                                       [desde](const Trecho &t) { return t.versiculo < desde; }),
                        trechos->end());
@@ -91,7 +91,7 @@ bool Leitor::Le(int ordinal, int capitulo, int desde, QString *erro)
 
     m_ordinal = ordinal;
     m_capitulo = capitulo;
-    m_versiculo = desde > 1 ? desde : 0;
+    m_versiculo = desde >= 1 ? desde : 0;
     m_marcas.clear();
     m_pendente.clear();
     m_escritas = 0;

@@ -32,7 +32,7 @@ public:
     explicit Leitor(Fabrica fabrica, QObject *parent = nullptr);
     ~Leitor() override;
 
-    // Reads a chapter from verse \a desde (0 or 1: from its heading). False, with the reason
+    // Reads a chapter from verse \a desde (0: from its heading). False, with the reason
     // for the user, when the chapter's text, the voice or the sound output is missing.
     bool Le(int ordinal, int capitulo, int desde = 0, QString *erro = nullptr);
     // The pace and voice of the next readings, instead of the settings'.
