@@ -7,6 +7,7 @@
 #include "notes/windows/JanelasDeNotas.h"
 #include "reader/Migracao.h"
 #include "reader/windows/FrmMenu.h"
+#include "reader/windows/LeituraEmVoz.h"
 #include "reader/windows/Radudo.h"
 #include "search/windows/Busca.h"
 #include "search/windows/Conta.h"
@@ -59,6 +60,14 @@ void RegistraFerramentas(Principal &principal)
     // The reader's "Ouvir" and the online entries of the "Ajuda" menu.
     Radudo::DefineOuvinte([](const QString &book, int chapter, int chapters, QWidget *reader) {
         FrmAudio::Ouvir(book, chapter, chapters, reader);
+    });
+    // Without the site's recording, the reader reads the chapter itself.
+    FrmAudio::DefineLeituraLocal([](QWidget *reader, int chapter) {
+        auto *radudo = qobject_cast<Radudo *>(reader);
+        if (!radudo)
+            return false;
+        radudo->SelecionaCapitulo(chapter);
+        return radudo->Fala()->Le();
     });
     principal.RegistraAcao(QStringLiteral("atualizacao"), [&principal] { AtualizacaoUi::DialogoDeAtualizacao(&principal); });
     principal.RegistraAcao(QStringLiteral("atualizacaoSilenciosa"),

@@ -47,6 +47,9 @@ const char *const kAjuda =
     "  cronologia        os períodos e os nomes do gráfico da cronologia, e a linha dos dados que\n"
     "                    ficou fora dele\n"
     "  audio LIVRO CAP   o arquivo de áudio do capítulo no site e na pasta local (\"(baixado)\" quando lá)\n"
+    "  falar LIVRO CAP [--wav ARQUIVO] [--velocidade N] [--voz VOZ]\n"
+    "                    lê o capítulo em voz alta neste computador (voz pt-br do espeak-ng), ou o grava\n"
+    "                    em ARQUIVO como WAV (16 bits, mono); velocidade em palavras por minuto (padrão 150)\n"
     "  atualizacao       pergunta ao site se há uma versão mais nova do programa\n"
     "  videos            a lista de vídeos recomendados: título e endereço, um por linha\n"
     "  exportar --pdf|--odt|--html ARQUIVO [--livro LIVRO] [--so-anotacoes|--so-destaques]\n"
@@ -95,6 +98,7 @@ const Entrada kComandos[] = {
     {"pergunta", Cli::pergunta},
     {"cacapalavras", Cli::cacapalavras},
     {"audio", Cli::audio},
+    {"falar", Cli::falar},
     {"atualizacao", Cli::atualizacao},
     {"videos", Cli::videos},
     {"exportar", Cli::exportar},

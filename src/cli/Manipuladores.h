@@ -47,5 +47,7 @@ int backup(QStringList args, QTextStream &out, QTextStream &err);
 int restaurar(QStringList args, QTextStream &out, QTextStream &err);
 // ComandosPlanos.cpp: the reading plans.
 int plano(QStringList args, QTextStream &out, QTextStream &err);
+// ComandosFala.cpp: the chapter read aloud on this computer, or as a WAV file.
+int falar(QStringList args, QTextStream &out, QTextStream &err);
 
 } // namespace Cli

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTest>
+#include <QFileInfo>
+#include <QtEndian>
 
 #include "common/Cp1252.h"
 #include "common/Versao.h"
@@ -466,6 +468,46 @@ private Q_SLOTS:
         QVERIFY(r.out.endsWith(QStringLiteral("com todos.\n")));
         QVERIFY(!r.out.contains(u'\r'));
         QCOMPARE(run({"corpo", "Salmos", "151"}).status, 1);
+    }
+
+    // The chapter spoken into a WAV file: a header that players read, and as many samples as
+    // it announces; a chapter that is not there, and bad options, write nothing.
+    void falarEmWav()
+    {
+        const QString wav = m_dir.path() + QStringLiteral("/gn1.wav");
+        Result r = run({"--pasta", m_dir.path(), "falar", "Gn", "1", "--wav", wav});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, wav + u'\n');
+        const QByteArray f = TestSupport::readFile(wav);
+        QVERIFY(f.size() > 44 + 22050); // the heading and two verses: more than half a second
+        auto u32 = [&f](int at) { return qFromLittleEndian<quint32>(f.constData() + at); };
+        auto u16 = [&f](int at) { return qFromLittleEndian<quint16>(f.constData() + at); };
+        QCOMPARE(f.left(4), QByteArray("RIFF"));
+        QCOMPARE(u32(4), quint32(f.size() - 8));
+        QCOMPARE(f.mid(8, 8), QByteArray("WAVEfmt "));
+        QCOMPARE(u32(16), quint32(16));
+        QCOMPARE(u16(20), quint16(1)); // PCM
+        QCOMPARE(u16(22), quint16(1)); // mono
+        const quint32 taxa = u32(24);
+        QVERIFY(taxa >= 8000 && taxa <= 48000);
+        QCOMPARE(u32(28), taxa * 2);
+        QCOMPARE(u16(32), quint16(2));
+        QCOMPARE(u16(34), quint16(16));
+        QCOMPARE(f.mid(36, 4), QByteArray("data"));
+        QCOMPARE(u32(40), quint32(f.size() - 44));
+        // Slower is longer: the pace reaches the sound.
+        const QString lento = m_dir.path() + QStringLiteral("/lento.wav");
+        QCOMPARE(run({"--pasta", m_dir.path(), "falar", "Gn", "1", "--wav", lento, "--velocidade", "90"}).status, 0);
+        QVERIFY(QFileInfo(lento).size() > f.size() * 5 / 4);
+
+        const QString nenhum = m_dir.path() + QStringLiteral("/nenhum.wav");
+        r = run({"--pasta", m_dir.path(), "falar", "Gn", "2", "--wav", nenhum});
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.err, QStringLiteral("Capítulo não encontrado: Gênesis 2\n"));
+        QVERIFY(!QFileInfo::exists(nenhum));
+        QCOMPARE(run({"--pasta", m_dir.path(), "falar", "Gn", "1", "--velocidade", "10", "--wav", nenhum}).status, 2);
+        QCOMPARE(run({"--pasta", m_dir.path(), "falar", "Gn", "1", "--wav"}).status, 2);
+        QVERIFY(!QFileInfo::exists(nenhum));
     }
 };
 

@@ -2,6 +2,7 @@
 // fault really happens on the wire.
 #include <QCryptographicHash>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -15,6 +16,7 @@
 
 #include "SiteLocal.h"
 #include "common/Globais.h"
+#include "scripture/FrmBib.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -209,6 +211,40 @@ private Q_SLOTS:
             QCOMPARE(r.corpo, esperado);
         else
             QVERIFY2(r.corpo.contains(esperado), r.corpo.constData());
+    }
+
+    // A chapter the site has no recording of is read aloud by the program's own routine and
+    // encoded on the first request, kept in the store, and served from there afterwards; a
+    // chapter without text still gets the notice, and nothing is kept for it.
+    void capituloLidoEmVozAlta()
+    {
+        QTemporaryDir armazem;
+        FrmBib::instance().RichNovo.SetText(QStringLiteral(">III JOÃO [1]\r\n1 O ancião ao amado Gaio, a quem eu amo "
+                                                           "na verdade.\r\n2 Amado, desejo que prosperes.\r\n>\r\n"));
+        FrmBib::instance().RichVelho.SetText(QString());
+        m_site->DefineArmazem(armazem.path());
+        const Obtido feito = obtem(QStringLiteral("/audio/mp3/3joh_01.mp3"));
+        QCOMPARE(feito.status, 200);
+        QCOMPARE(feito.tipo, QByteArray("audio/mpeg"));
+        QCOMPARE(m_site->Geradas(), 1);
+        // An MP3: an ID3 tag or a frame's sync bits at the start, and some seconds of it at 32 kbps.
+        QVERIFY(feito.corpo.startsWith("ID3")
+                || (uchar(feito.corpo.at(0)) == 0xFF && (uchar(feito.corpo.at(1)) & 0xE0) == 0xE0));
+        QVERIFY2(feito.corpo.size() > 4 * 4000, QByteArray::number(feito.corpo.size()).constData());
+        const QString guardado = armazem.path() + QStringLiteral("/3joh_01.mp3");
+        QCOMPARE(TestSupport::readFile(guardado), feito.corpo);
+
+        // Again: from the store, not made anew, even through the archive's tree.
+        QCOMPARE(obtem(QStringLiteral("/audio/mp3/3joh_01.mp3")).corpo, feito.corpo);
+        QCOMPARE(obtem(QStringLiteral("/arquivo/3john/3joh_01.mp3")).corpo, feito.corpo);
+        QCOMPARE(m_site->Geradas(), 1);
+
+        // A recording the site has is served as it is; a chapter without text gets the notice.
+        QCOMPARE(obtem(QStringLiteral("/audio/mp3/gen_01.mp3")).corpo, QStringLiteral("mp3 de Gênesis 1").toUtf8());
+        QCOMPARE(obtem(QStringLiteral("/audio/mp3/psa_119.mp3")).corpo, QByteArray("mp3 do aviso"));
+        QCOMPARE(m_site->Geradas(), 1);
+        QVERIFY(!QFileInfo::exists(armazem.path() + QStringLiteral("/psa_119.mp3")));
+        FrmBib::instance().RichNovo.SetText(QString());
     }
 
     // The update answer, and its sum is that of the installer actually served.

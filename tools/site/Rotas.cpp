@@ -11,6 +11,8 @@
 
 #include <memory>
 
+#include "Gravacoes.h"
+#include "common/Gravacao.h"
 #include "scripture/BookTable.h"
 
 namespace SiteInterno {
@@ -245,11 +247,26 @@ Resposta Rotas::audioPhp(const QUrlQuery &consulta) const
 Resposta Rotas::arquivoDeCapitulo(const QString &nome) const
 {
     int capitulo = 0;
-    if (CapituloDoArquivo(nome, &capitulo) == 0)
+    const int ordinal = CapituloDoArquivo(nome, &capitulo);
+    if (ordinal == 0)
         return NaoEncontrada();
-    // A chapter read aloud when the site has it, else the spoken notice, so that downloading
-    // the whole Bible runs from end to end.
+    // A chapter read aloud when the site has it; else the one made earlier, or made now with the
+    // program's own reading; else the spoken notice, so that downloading the whole Bible runs
+    // from end to end.
     std::optional<Corpo> corpo = CorpoDoArquivo(site->Raiz() + QStringLiteral("/audio/") + nome);
+    if (!corpo && !armazem.isEmpty()) {
+        const QString guardado = armazem + u'/' + nome;
+        corpo = CorpoDoArquivo(guardado);
+        if (!corpo) {
+            QString erro;
+            if (const std::optional<QByteArray> mp3 = Mp3DoCapitulo(ordinal, capitulo, &erro)) {
+                ++geradas;
+                QDir().mkpath(armazem);
+                // Served even when it cannot be kept (a full disk): made again next time.
+                corpo = GravaArquivo(guardado, *mp3, &erro) ? CorpoDoArquivo(guardado) : CorpoDe(*mp3);
+            }
+        }
+    }
     if (!corpo)
         corpo = CorpoDoArquivo(site->Raiz() + QStringLiteral("/audio/aviso.mp3"));
     if (!corpo)

@@ -46,6 +46,9 @@ struct Rotas {
     std::optional<QString> soma;
     SiteLocal::Streaming streaming = SiteLocal::Streaming::Pasta;
     SiteLocal::Arquivo arquivo = SiteLocal::Arquivo::PastaPropria;
+    // Where the chapters it had no recording of are kept once made; empty: none are made.
+    QString armazem;
+    mutable int geradas = 0;
 
     // The answer to a safe path (already decoded, no "." or ".." steps) and its query.
     Resposta Responde(const QString &caminho, const QUrlQuery &consulta) const;

@@ -217,6 +217,21 @@ void SiteLocal::DefineStreaming(Streaming modo)
     d->rotas.streaming = modo;
 }
 
+void SiteLocal::DefineArmazem(const QString &pasta)
+{
+    d->rotas.armazem = pasta;
+}
+
+QString SiteLocal::Armazem() const
+{
+    return d->rotas.armazem;
+}
+
+int SiteLocal::Geradas() const
+{
+    return d->rotas.geradas;
+}
+
 void SiteLocal::DefineArquivo(Arquivo modo)
 {
     d->rotas.arquivo = modo;

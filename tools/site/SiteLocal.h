@@ -77,6 +77,14 @@ public:
     void DefineSoma(const QString &soma);
     void SomaVerdadeira();                            // back to the real sum (the default)
 
+    // The folder where the chapters the site has no recording of are kept, made on first
+    // request with the program's own reading aloud (the text must be loaded); empty, the
+    // default, serves the spoken notice for them instead.
+    void DefineArmazem(const QString &pasta);
+    QString Armazem() const;
+    // How many chapters were made so far.
+    int Geradas() const;
+
     void DefineStreaming(Streaming modo);             // default Pasta (base + "/audio/mp3/")
     void DefineArquivo(Arquivo modo);                 // default PastaPropria (base + "/audio/mp3/")
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTextStream>
 
 #include <cstdio>
@@ -14,6 +15,8 @@
 #include <unistd.h>
 
 #include "SiteLocal.h"
+#include "common/PastaPrograma.h"
+#include "scripture/FrmBib.h"
 
 namespace {
 
@@ -32,6 +35,10 @@ const char *const kAjuda =
     "  --obrigatoria             anuncia a atualização como obrigatória\n"
     "  --streaming MODO          resposta de Acao=pastastreaming: pasta, naohabilitado, lixo\n"
     "  --arquivo MODO            resposta de Acao=pastanew: propria, externa, mensagem, lixo\n"
+    "  --biblia PASTA            pasta com Velho.txt e Novo.txt (padrão: a pasta do programa)\n"
+    "  --armazem PASTA           onde guardar os capítulos lidos em voz alta pelo site, feitos no\n"
+    "                            primeiro pedido (padrão: ~/.cache/sarvinel-site/audio)\n"
+    "  --sem-leitura             não lê capítulos: sem gravação, serve o aviso falado\n"
     "  --help                    mostra esta ajuda\n"
     "\n"
     "O site fica no ar até o programa ser encerrado (Ctrl+C).\n"
@@ -109,6 +116,9 @@ int main(int argc, char *argv[])
     SiteLocal site;
     quint16 porta = 8765;
     QString raiz;
+    QString biblia;
+    QString armazem;
+    bool semLeitura = false;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         const QString &opcao = args.at(i);
@@ -120,9 +130,14 @@ int main(int argc, char *argv[])
             site.DefineObrigatoria(true);
             continue;
         }
+        if (opcao == QLatin1String("--sem-leitura")) {
+            semLeitura = true;
+            continue;
+        }
         const bool comValor = opcao == QLatin1String("--porta") || opcao == QLatin1String("--raiz")
                               || opcao == QLatin1String("--falha") || opcao == QLatin1String("--versao")
-                              || opcao == QLatin1String("--streaming") || opcao == QLatin1String("--arquivo");
+                              || opcao == QLatin1String("--streaming") || opcao == QLatin1String("--arquivo")
+                              || opcao == QLatin1String("--biblia") || opcao == QLatin1String("--armazem");
         if (!comValor) {
             err << "Opção desconhecida: " << opcao << "\n\n" << QString::fromUtf8(kAjuda);
             return 2;
@@ -142,6 +157,10 @@ int main(int argc, char *argv[])
             porta = quint16(n);
         } else if (opcao == QLatin1String("--raiz")) {
             raiz = valor;
+        } else if (opcao == QLatin1String("--biblia")) {
+            biblia = valor;
+        } else if (opcao == QLatin1String("--armazem")) {
+            armazem = valor;
         } else if (opcao == QLatin1String("--versao")) {
             site.DefineVersao(valor);
         } else if (opcao == QLatin1String("--falha")) {
@@ -192,6 +211,27 @@ int main(int argc, char *argv[])
     if (!raiz.isEmpty())
         site.DefineRaiz(raiz);
 
+    // The chapters it has no recording of are read aloud from the program's text: the build's
+    // program folder beside the site's, or the installed program's data.
+    if (!semLeitura) {
+        QStringList pastas{biblia, pasta + QStringLiteral("/../sarvinel"), PastaPrograma::Caminho()};
+#ifdef SITE_DADOS_INSTALADOS
+        pastas << QDir::cleanPath(pasta + QStringLiteral("/" SITE_DADOS_INSTALADOS "/.."));
+#endif
+        for (const QString &p : pastas) {
+            if (!p.isEmpty() && QFileInfo::exists(p + QStringLiteral("/Velho.txt"))) {
+                PastaPrograma::Define(QDir::cleanPath(p));
+                FrmBib::instance().Carrega();
+                break;
+            }
+        }
+        if (armazem.isEmpty())
+            armazem = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+                      + QStringLiteral("/sarvinel-site/audio");
+        if (!FrmBib::instance().RichNovo.IsEmpty())
+            site.DefineArmazem(armazem);
+    }
+
     const int herdado = soqueteDoSystemd();
     if (herdado >= 0) {
         if (!soNesteComputador(herdado) || !site.IniciaComDescritor(herdado)) {
@@ -206,6 +246,8 @@ int main(int argc, char *argv[])
     }
     out << "Site local em " << site.Base() << '\n';
     out << "Pasta do site: " << site.Raiz() << '\n';
+    if (!site.Armazem().isEmpty())
+        out << "Capítulos lidos em voz alta guardados em: " << site.Armazem() << '\n';
     out.flush();
     // Started by systemd the output goes to the journal, which need not hold every request.
     if (herdado < 0) {

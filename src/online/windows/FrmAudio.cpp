@@ -25,6 +25,7 @@
 #include "shell/windows/Figuras.h"
 #include "shell/windows/Principal.h"
 #include "shell/windows/ServicosTexto.h"
+#include "speech/Fala.h"
 
 namespace {
 
@@ -43,6 +44,12 @@ QPointer<FrmAudio> &instancia()
 {
     static QPointer<FrmAudio> window;
     return window;
+}
+
+std::function<bool(QWidget *, int)> &leituraLocal()
+{
+    static std::function<bool(QWidget *, int)> read;
+    return read;
 }
 
 QLabel *rotuloAzul(const QString &text, QWidget *parent)
@@ -67,9 +74,24 @@ FrmAudio *FrmAudio::Existente()
     return instancia();
 }
 
+void FrmAudio::DefineLeituraLocal(std::function<bool(QWidget *reader, int chapter)> read)
+{
+    leituraLocal() = std::move(read);
+}
+
+bool FrmAudio::leNesteComputador(int k)
+{
+    if (!leituraLocal() || !m_leitor || !leituraLocal()(m_leitor, k))
+        return false;
+    // The reader reads and shows its controls: this window would only stand in the way.
+    close();
+    return true;
+}
+
 void FrmAudio::Ouvir(const QString &livro, int capitulo, int capitulos, QWidget *reader)
 {
     FrmAudio *w = Instancia();
+    w->m_leitor = reader;
     w->m_livro = livro;
     w->m_capitulo = capitulo;
     w->m_capitulos = qMax(1, capitulos);
@@ -170,6 +192,15 @@ FrmAudio::FrmAudio(QWidget *parent)
         menu_wmp[i]->setCheckable(true);
         connect(menu_wmp[i], &QAction::triggered, this, [this, i] { escolheModo(i); });
     }
+    MenuOpcoes->addSeparator();
+    menu_fala = MenuOpcoes->addAction(QStringLiteral("Ler em voz alta neste computador"));
+    menu_fala->setCheckable(true);
+    menu_fala->setChecked(Fala::LeituraLocal());
+    connect(menu_fala, &QAction::triggered, this, [this](bool on) {
+        Fala::DefineLeituraLocal(on);
+        if (on)
+            leNesteComputador(m_capitulo);
+    });
 
     // The chapter grid.
     m_grade->PoeEm(QPoint(EsquerdaGrade, TopoGrade));
@@ -242,6 +273,9 @@ void FrmAudio::ativacao()
 
 void FrmAudio::falhou(const QString &why, bool ajuda)
 {
+    // No recording to hear: the chapter is read on this computer when it can be.
+    if (leNesteComputador(m_capitulo))
+        return;
     m_falhou = true;
     m_player->FimDaEspera();
     QString site = Site::Base();
@@ -284,6 +318,8 @@ void FrmAudio::Toca(int k)
     if (m_player->Consultando())
         return; // the stream folder is being asked for; that chapter plays first
     if (k < 1 || k > Label1.size())
+        return;
+    if (Fala::LeituraLocal() && leNesteComputador(k))
         return;
     QPointer<FrmAudio> self(this);
     m_player->EscondeAviso();

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
+
+#include <functional>
 #include <QWidget>
 
 #include "online/windows/GradeDeCapitulos.h"
@@ -35,6 +38,10 @@ public:
     // chapter count; the window is placed over \a reader's centre when it is not showing.
     static void Ouvir(const QString &livro, int capitulo, int capitulos, QWidget *reader = nullptr);
 
+    // How a chapter is read aloud on this computer instead, in \a reader: when the user chose
+    // it, and when the site's recording cannot be played. False when it could not start.
+    static void DefineLeituraLocal(std::function<bool(QWidget *reader, int chapter)> read);
+
     void FormaPicCapitulos(int n);
     // Plays chapter k of the current book.
     void Toca(int k);
@@ -57,6 +64,7 @@ public:
     QLabel *Label8;
     QMenu *MenuOpcoes;
     QAction *menu_wmp[2];
+    QAction *menu_fala; // "Ler em voz alta neste computador"
     QWidget *PicBaixo;
     // The parts' controls, under the window's names.
     QWidget *WMP = m_player->WMP;
@@ -110,4 +118,6 @@ private:
     bool m_ativado = true;
     QString m_pagina;
     bool m_falhou = false;
+    QPointer<QWidget> m_leitor; // the reader that asked
+    bool leNesteComputador(int k);
 };

@@ -19,11 +19,14 @@
 #include "reader/windows/FaixaStatus.h"
 #include "reader/windows/FaixaTitulo.h"
 #include "reader/windows/FrmDica.h"
+#include "reader/windows/LeituraEmVoz.h"
 #include "scripture/FrmBib.h"
 #include "shell/windows/Ampliacao.h"
 #include "shell/windows/Mensagens.h"
 #include "shell/windows/Principal.h"
 #include "shell/windows/ServicosTexto.h"
+#include "speech/Fala.h"
+#include "speech/Sintetizador.h"
 
 namespace {
 
@@ -150,6 +153,9 @@ void Radudo::montaInterface()
     connect(m_livros, &PainelLivros::CampoClicado, this, [this] { MostraSeletor(false); });
     meio->addWidget(PicListMax);
     layout->addLayout(meio, 1);
+
+    m_fala = new LeituraEmVoz(this, m_texto);
+    layout->addWidget(m_fala);
 
     auto *status = new FaixaStatus(this);
     Label3 = status->Label3;
@@ -370,6 +376,8 @@ void Radudo::Seguinte()
 
 bool Radudo::teclaDeNavegacao(int key, Qt::KeyboardModifiers modifiers)
 {
+    if (m_fala->Tecla(key, modifiers))
+        return true;
     // With Alt the arrows walk the history instead, and other keys are not the reader's.
     if (modifiers & Qt::AltModifier) {
         if (key == Qt::Key_Left)
@@ -461,7 +469,14 @@ void Radudo::ouvir()
     // From the book's introduction, the chapter heard is the first.
     if (m_capitulo == 0)
         acaoDaBarra(3);
-    if (m_capitulo == 0 || !ouvinte())
+    if (m_capitulo == 0)
+        return;
+    // The user's choice, with the voice there: read here; else the site's recording.
+    if (Fala::LeituraLocal() && Fala::Sintetizador::Prepara()) {
+        m_fala->Le();
+        return;
+    }
+    if (!ouvinte())
         return;
     ouvinte()(nomeDoLivro(), m_capitulo, m_seletor->Capitulos(), this);
 }

@@ -18,6 +18,7 @@
 #include "shell/StyledText.h"
 
 class BarraLeitor;
+class LeituraEmVoz;
 class FaixaTitulo;
 class QComboBox;
 class QFrame;
@@ -87,6 +88,9 @@ public:
     QPushButton *Command1;
     QPushButton *Command2;
     QPushButton *Command3;
+
+    // Reading the chapter aloud on this computer.
+    LeituraEmVoz *Fala() const { return m_fala; }
 
     int Capitulo() const { return m_capitulo; }
     int Linha() const { return m_livros->Linha(); }
@@ -166,4 +170,5 @@ private:
     SeletorCapitulos *m_seletor;
     PainelNota *m_nota;
     TextoLeitor *m_texto;
+    LeituraEmVoz *m_fala = nullptr;
 };

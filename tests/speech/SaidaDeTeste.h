@@ -1,0 +1,40 @@
+// Sarvinel tests — a sound output with no device: it takes what it is given and plays exactly
+// as far as the test says.
+#pragma once
+
+#include "speech/Fala.h"
+#include "speech/SaidaDeFala.h"
+
+class SaidaDeTeste : public Fala::SaidaDeFala
+{
+public:
+    bool semDispositivo = false;
+    QByteArray recebido;
+    qint64 tocadas = 0;
+    bool pausada = false;
+    QString erro;
+    int aberturas = 0;
+
+    bool Abre(int, QString *motivo) override
+    {
+        ++aberturas;
+        if (semDispositivo) {
+            *motivo = Fala::SemSaida;
+            return false;
+        }
+        recebido.clear();
+        tocadas = 0;
+        return true;
+    }
+    qint64 Livre() const override { return 1 << 20; }
+    qint64 Escreve(const QByteArray &pcm) override
+    {
+        recebido += pcm;
+        return pcm.size();
+    }
+    qint64 Tocadas() const override { return qMin<qint64>(tocadas, recebido.size() / 2); }
+    QString Erro() const override { return erro; }
+    void Pausa() override { pausada = true; }
+    void Continua() override { pausada = false; }
+    void Fecha() override {}
+};
