@@ -168,6 +168,13 @@ private Q_SLOTS:
         auto *reader = qobject_cast<Radudo *>(f.MdiArea()->subWindowList(QMdiArea::CreationOrder).last()->widget());
         QVERIFY(reader);
         QTRY_COMPARE(reader->Label2->text(), QStringLiteral("MATEUS 2"));
+        // The first book too, where a new reader already stands.
+        Q_EMIT w->LabelLeitura->linkActivated(QStringLiteral("cap:1:2"));
+        auto *genesis = qobject_cast<Radudo *>(f.MdiArea()->subWindowList(QMdiArea::CreationOrder).last()->widget());
+        QVERIFY(genesis && genesis != reader);
+        QTRY_COMPARE(genesis->Label2->text(), QStringLiteral("GÊNESIS 2"));
+        genesis->parentWidget()->close();
+        f.MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(reader->parentWidget()));
         const auto lidos = [] { return PlanoAtivo::Instancia().Estado().lidos; };
         m_agora = m_agora.addSecs(29);
         reader->Seguinte(); // Mateus 2 left after 29 s: not read

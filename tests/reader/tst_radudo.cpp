@@ -842,12 +842,29 @@ private Q_SLOTS:
         frame.MdiArea()->closeAllSubWindows();
     }
 
+    // A link from another window opens a new reader at its chapter, the first book's chapters
+    // (where a new reader already stands) and the last book's too.
+    void openChapterFromAnotherWindow_data()
+    {
+        QTest::addColumn<int>("ordinal");
+        QTest::addColumn<int>("chapter");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("João 3") << 43 << 3 << "JOÃO 3" << "16 Porque Deus amou";
+        QTest::newRow("Gênesis 5") << 1 << 5 << "GÊNESIS 5" << "1 Este é o livro das gerações de Adão";
+        QTest::newRow("Gênesis 1") << 1 << 1 << "GÊNESIS 1" << "1 No princípio criou Deus";
+        QTest::newRow("Apocalipse 22") << 66 << 22 << "APOCALIPSE 22" << "21 A graça do nosso Senhor";
+    }
     void openChapterFromAnotherWindow()
     {
+        QFETCH(int, ordinal);
+        QFETCH(int, chapter);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
         Principal frame;
-        Radudo *reader = Radudo::AbreCapitulo(&frame, 43, 3);
-        QCOMPARE(reader->Label2->text(), QStringLiteral("JOÃO 3"));
-        QVERIFY(reader->RichTextBox2->Text().contains(QStringLiteral("16 Porque Deus amou")));
+        Radudo *reader = Radudo::AbreCapitulo(&frame, ordinal, chapter);
+        QCOMPARE(reader->Label2->text(), title);
+        QVERIFY(reader->RichTextBox2->Text().contains(text));
         QCOMPARE(frame.MdiArea()->subWindowList().size(), 1);
     }
 };
