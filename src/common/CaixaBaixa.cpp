@@ -177,6 +177,25 @@ qsizetype sondaSemAcentos(const uchar *h, const uchar *a, qsizetype m, qsizetype
 }
 #endif
 
+// The last place at or before \a from where \a hay, folded by \a tabela, holds \a agulha. Byte
+// by byte: it is used where the match lies near the end (a testament's last chapter).
+qsizetype buscaAntes(const std::array<uchar, 256> &tabela, const char *hay, qsizetype n, const char *agulha, qsizetype m,
+                     qsizetype from)
+{
+    if (m <= 0 || m > n || from < 0)
+        return -1;
+    const uchar *h = reinterpret_cast<const uchar *>(hay);
+    const uchar *a = reinterpret_cast<const uchar *>(agulha);
+    for (qsizetype i = qMin(from, n - m); i >= 0; --i) {
+        qsizetype j = 0;
+        while (j < m && tabela[h[i + j]] == a[j])
+            ++j;
+        if (j == m)
+            return i;
+    }
+    return -1;
+}
+
 inline bool igual(const uchar *h, const uchar *a, qsizetype m)
 {
     for (qsizetype j = 0; j < m; ++j) {
@@ -361,29 +380,12 @@ qsizetype BuscaSemAcentos(const char *hay, qsizetype n, const char *agulha, qsiz
 
 qsizetype BuscaAntesSemAcentos(const char *hay, qsizetype n, const char *agulha, qsizetype m, qsizetype from)
 {
-    if (m <= 0 || m > n || from < 0)
-        return -1;
-    const uchar *h = reinterpret_cast<const uchar *>(hay);
-    const uchar *a = reinterpret_cast<const uchar *>(agulha);
-    for (qsizetype i = qMin(from, n - m); i >= 0; --i) {
-        if (kSemAcentos[h[i]] == a[0] && igualSemAcentos(h + i, a, m))
-            return i;
-    }
-    return -1;
+    return buscaAntes(kSemAcentos, hay, n, agulha, m, from);
 }
 
 qsizetype BuscaAntes(const char *hay, qsizetype n, const char *agulha, qsizetype m, qsizetype from)
 {
-    if (m <= 0 || m > n || from < 0)
-        return -1;
-    const uchar *h = reinterpret_cast<const uchar *>(hay);
-    const uchar *a = reinterpret_cast<const uchar *>(agulha);
-    // Byte by byte: it is used where the match lies near the end (a testament's last chapter).
-    for (qsizetype i = qMin(from, n - m); i >= 0; --i) {
-        if (kMinusculas[h[i]] == a[0] && igual(h + i, a, m))
-            return i;
-    }
-    return -1;
+    return buscaAntes(kMinusculas, hay, n, agulha, m, from);
 }
 
 } // namespace CaixaBaixa

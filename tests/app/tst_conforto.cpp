@@ -30,6 +30,7 @@
 #include "shell/windows/RichTextPane.h"
 #include "study/windows/FrmDic.h"
 #include "study/windows/FrmExibe.h"
+#include "support/Moldura.h"
 #include "support/Roda.h"
 #include "support/TestSupport.h"
 #include "support/TextoCompleto.h"
@@ -84,10 +85,8 @@ class TestConforto : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        if (!TestSupport::PreparaTextoCompleto())
+        if (!TestSupport::PreparaMoldura())
             QSKIP("the build has no Bible text");
-        Registro().WriteString(ChaveAplicacao(), QStringLiteral("ExibeDica_B"), QStringLiteral("N"));
-        Registro().WriteString(ChaveMaquina(), QStringLiteral("ExibeDica_B"), QStringLiteral("N"), true);
         Mensagens::DefineGancho(&m_msgs);
         Principal::DefineTamanhoDaTela(m_tela);
     }

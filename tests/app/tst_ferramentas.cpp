@@ -46,6 +46,7 @@
 #include "study/windows/FrmExibe.h"
 #include "support/Contraste.h"
 #include "support/Modais.h"
+#include "support/Moldura.h"
 #include "support/TestSupport.h"
 #include "support/TextoCompleto.h"
 
@@ -83,10 +84,8 @@ class TestFerramentas : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        if (!TestSupport::PreparaTextoCompleto())
+        if (!TestSupport::PreparaMoldura())
             QSKIP("the build has no Bible text");
-        Registro().WriteString(ChaveAplicacao(), QStringLiteral("ExibeDica_B"), QStringLiteral("N"));
-        Registro().WriteString(ChaveMaquina(), QStringLiteral("ExibeDica_B"), QStringLiteral("N"), true);
         Mensagens::DefineGancho(&m_msgs);
         Globais::TamanhoFonte = 13;
     }

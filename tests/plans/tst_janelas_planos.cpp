@@ -25,6 +25,7 @@
 #include "shell/windows/Mensagens.h"
 #include "shell/windows/Principal.h"
 #include "support/Contraste.h"
+#include "support/Moldura.h"
 #include "support/TextoCompleto.h"
 
 class TestJanelasPlanos : public QObject
@@ -68,10 +69,8 @@ class TestJanelasPlanos : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        if (!TestSupport::PreparaTextoCompleto())
+        if (!TestSupport::PreparaMoldura())
             QSKIP("the build has no Bible text");
-        Registro().WriteString(ChaveAplicacao(), QStringLiteral("ExibeDica_B"), QStringLiteral("N"));
-        Registro().WriteString(ChaveMaquina(), QStringLiteral("ExibeDica_B"), QStringLiteral("N"), true);
         Mensagens::DefineGancho(&m_msgs);
         Globais::TamanhoFonte = 13;
         PlanoAtivo::DefineRelogio([this] { return m_agora; });

@@ -17,6 +17,7 @@
 #include "shell/clsRegistryAccess.h"
 #include "shell/windows/Mensagens.h"
 #include "speech/Fala.h"
+#include "support/Moldura.h"
 #include "support/TextoCompleto.h"
 #include "../speech/SaidaDeTeste.h"
 
@@ -55,9 +56,8 @@ class TestLeituraEmVoz : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        if (!TestSupport::PreparaTextoCompleto())
+        if (!TestSupport::PreparaMoldura())
             QSKIP("the build has no Bible text");
-        Registro().WriteString(ChaveAplicacao(), QStringLiteral("ExibeDica_B"), QStringLiteral("N"));
         Mensagens::DefineGancho(&m_msgs);
         Globais::TamanhoFonte = 13;
         LeituraEmVoz::DefineFabricaDeSaida([this]() -> std::unique_ptr<Fala::SaidaDeFala> {

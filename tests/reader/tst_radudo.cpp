@@ -42,6 +42,7 @@
 #include "support/Modais.h"
 #include "support/PontoNoTexto.h"
 #include "support/TestSupport.h"
+#include "support/Moldura.h"
 #include "support/TextoCompleto.h"
 
 namespace {
@@ -95,9 +96,8 @@ class TestRadudo : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        if (!TestSupport::PreparaTextoCompleto())
+        if (!TestSupport::PreparaMoldura())
             QSKIP("the build has no Bible text");
-        Registro().WriteString(ChaveAplicacao(), QStringLiteral("ExibeDica_B"), QStringLiteral("N"));
         Mensagens::DefineGancho(&m_msgs);
         Globais::TamanhoFonte = 13;
     }

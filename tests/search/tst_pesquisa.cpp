@@ -93,49 +93,36 @@ private Q_SLOTS:
         QCOMPARE(Selecao::Entitula(QStringLiteral(">")), QString());
     }
 
+    // The whole-word test of the verse selection on the same lines, with accents minded (only the
+    // first blank + text of the line, before a blank or . , ; : ? !) and forgiven (letters on
+    // neither side of any occurrence).
     void testaPalavra_data()
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("passes");
-        QTest::newRow("between blanks") << "1 E Moisés disse" << "Moisés" << true;
-        QTest::newRow("before punctuation") << "1 E Moisés, disse" << "Moisés" << true;
-        QTest::newRow("before a parenthesis") << "1 de Moisés) vieram" << "Moisés" << false;
-        QTest::newRow("at the end of the line") << "4 E Arão disse a Moisés" << "Moisés" << false;
-        QTest::newRow("first occurrence only") << "2 Abraãozinho com Abraão, e Abraão riu." << "Abraão" << false;
-        QTest::newRow("line start has no blank") << "Moisés disse" << "Moisés" << false;
-        QTest::newRow("before a quote") << "uma para Elias\u201D, não" << "Elias" << false;
+        QTest::addColumn<bool>("passesForgiving"); // the text folded: no accents, lower case
+        QTest::newRow("between blanks") << "1 E Moisés disse" << "Moisés" << true << true;
+        QTest::newRow("before punctuation") << "1 E Moisés, disse" << "Moisés" << true << true;
+        QTest::newRow("before a parenthesis") << "1 de Moisés) vieram" << "Moisés" << false << true;
+        QTest::newRow("at the end of the line") << "4 E Arão disse a Moisés" << "Moisés" << false << true;
+        QTest::newRow("first occurrence only") << "2 Abraãozinho com Abraão, e Abraão riu." << "Abraão" << false << true;
+        QTest::newRow("line start has no blank") << "Moisés disse" << "Moisés" << false << true;
+        QTest::newRow("before a quote") << "uma para Elias\u201D, não" << "Elias" << false << true;
+        QTest::newRow("after a quote") << "e disse: \u201CSenhor, salva" << "Senhor" << false << true;
+        QTest::newRow("only inside a longer word") << "os senhores e as senhoras" << "senhor" << false << false;
+        QTest::newRow("a letter before") << "o desamor" << "amor" << false << false;
+        QTest::newRow("digits are no letters") << "7Moisés" << "Moisés" << false << true;
     }
     void testaPalavra()
     {
         QFETCH(QString, line);
         QFETCH(QString, text);
         QFETCH(bool, passes);
+        QFETCH(bool, passesForgiving);
         QCOMPARE(Selecao::TestaPalavra(Cp1252::encode(line), Cp1252::encode(text)), passes);
-    }
-
-    // Forgiving accents, a whole word is decided by the letters beside any of its occurrences.
-    void testaPalavraSemAcentos_data()
-    {
-        QTest::addColumn<QString>("line");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("passes");
-        QTest::newRow("before a parenthesis") << "1 de Moisés) vieram" << "moises" << true;
-        QTest::newRow("after a quote mark") << "e disse: \u201CSenhor, salva" << "senhor" << true;
-        QTest::newRow("before a quote mark") << "uma para Elias\u201D, não" << "elias" << true;
-        QTest::newRow("at the end of the line") << "4 E Arão disse a Moisés" << "moises" << true;
-        QTest::newRow("at the start of the line") << "Moisés disse" << "moises" << true;
-        QTest::newRow("a later occurrence decides") << "2 Abraãozinho com Abraão, e Abraão riu." << "abraao" << true;
-        QTest::newRow("only inside a longer word") << "os senhores e as senhoras" << "senhor" << false;
-        QTest::newRow("a letter before") << "o desamor" << "amor" << false;
-        QTest::newRow("digits are no letters") << "7Moisés" << "moises" << true;
-    }
-    void testaPalavraSemAcentos()
-    {
-        QFETCH(QString, line);
-        QFETCH(QString, text);
-        QFETCH(bool, passes);
-        QCOMPARE(Selecao::TestaPalavraSemAcentos(Cp1252::encode(line), Cp1252::encode(text)), passes);
+        QCOMPARE(Selecao::TestaPalavraSemAcentos(Cp1252::encode(line), Cp1252::encode(CaixaBaixa::AgulhaSemAcentos(text))),
+                 passesForgiving);
     }
 
     // The small text under "Ignorar acentos": texts typed without accents or in other cases find

@@ -2,7 +2,10 @@
 // as far as the test says.
 #pragma once
 
+#include <memory>
+
 #include "speech/Fala.h"
+#include "speech/Leitor.h"
 #include "speech/SaidaDeFala.h"
 
 class SaidaDeTeste : public Fala::SaidaDeFala
@@ -38,3 +41,13 @@ public:
     void Continua() override { pausada = false; }
     void Fecha() override {}
 };
+
+// A reading's factory of test outputs; \a ultima points at the last one made.
+inline Fala::Leitor::Fabrica FabricaDeTeste(SaidaDeTeste *&ultima)
+{
+    return [&ultima] {
+        auto nova = std::make_unique<SaidaDeTeste>();
+        ultima = nova.get();
+        return nova;
+    };
+}

@@ -158,11 +158,7 @@ private Q_SLOTS:
         if (!m_texto)
             QSKIP("the build has no Bible text");
         SaidaDeTeste *saida = nullptr;
-        Leitor leitor([&saida] {
-            auto nova = std::make_unique<SaidaDeTeste>();
-            saida = nova.get();
-            return nova;
-        });
+        Leitor leitor(FabricaDeTeste(saida));
         QSignalSpy versos(&leitor, &Leitor::VersiculoMudou);
         QSignalSpy fim(&leitor, &Leitor::Terminou);
         QVERIFY(leitor.Le(Judas, 1));
@@ -204,11 +200,7 @@ private Q_SLOTS:
         if (!m_texto)
             QSKIP("the build has no Bible text");
         SaidaDeTeste *saida = nullptr;
-        Leitor leitor([&saida] {
-            auto nova = std::make_unique<SaidaDeTeste>();
-            saida = nova.get();
-            return nova;
-        });
+        Leitor leitor(FabricaDeTeste(saida));
         QVERIFY(leitor.Le(Judas, 1, 3));
         QCOMPARE(leitor.Versiculo(), 3);
         leitor.AlternaPausa();
