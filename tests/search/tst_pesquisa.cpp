@@ -41,6 +41,18 @@ const QString kNovo = QStringLiteral(
     "1 Moisés e Elias apareceram.\r\n"
     ">\r\n");
 
+// The build's full Bible text, loaded at the first call; null when the build has none.
+FrmBib *textoCompleto()
+{
+    if (!TestSupport::hasFullText())
+        return nullptr;
+    PastaPrograma::Define(TestSupport::programDir());
+    FrmBib &bib = FrmBib::instance();
+    if (bib.RichVelho.IsEmpty())
+        bib.Carrega();
+    return &bib;
+}
+
 QStringList linhas(const Selecao::Resultado &r)
 {
     QStringList out;
@@ -556,13 +568,11 @@ private Q_SLOTS:
     }
     void fullTextIgnoringCase()
     {
-        if (!TestSupport::hasFullText())
-            QSKIP("the build has no Bible text");
         QFETCH(QString, term);
-        PastaPrograma::Define(TestSupport::programDir());
-        FrmBib &bib = FrmBib::instance();
-        if (bib.RichVelho.IsEmpty())
-            bib.Carrega();
+        FrmBib *texto = textoCompleto();
+        if (!texto)
+            QSKIP("the build has no Bible text");
+        FrmBib &bib = *texto;
         const QByteArray folded = Cp1252::encode(term.toLower());
         int expectedVerses = 0, expectedWholeVerses = 0;
         for (TestamentText *doc : {&bib.RichVelho, &bib.RichNovo}) {
@@ -620,8 +630,6 @@ private Q_SLOTS:
     }
     void fullTextWithoutAccents()
     {
-        if (!TestSupport::hasFullText())
-            QSKIP("the build has no Bible text");
         QFETCH(QString, box);
         QFETCH(bool, whole);
         QFETCH(bool, all);
@@ -629,10 +637,10 @@ private Q_SLOTS:
         QFETCH(int, versesNew);
         QFETCH(int, countOld);
         QFETCH(int, countNew);
-        PastaPrograma::Define(TestSupport::programDir());
-        FrmBib &bib = FrmBib::instance();
-        if (bib.RichVelho.IsEmpty())
-            bib.Carrega();
+        FrmBib *texto = textoCompleto();
+        if (!texto)
+            QSKIP("the build has no Bible text");
+        FrmBib &bib = *texto;
         if (countOld >= 0) {
             const int options = BuscaRapida::Opcoes(whole, false, true);
             QCOMPARE(Contagem::Conta(bib.RichVelho, box, options), countOld);
@@ -681,16 +689,14 @@ private Q_SLOTS:
     }
     void fullTextOptionOffUnchanged()
     {
-        if (!TestSupport::hasFullText())
-            QSKIP("the build has no Bible text");
         QFETCH(QString, term);
         QFETCH(int, verses);
         QFETCH(int, countOld);
         QFETCH(int, countNew);
-        PastaPrograma::Define(TestSupport::programDir());
-        FrmBib &bib = FrmBib::instance();
-        if (bib.RichVelho.IsEmpty())
-            bib.Carrega();
+        FrmBib *texto = textoCompleto();
+        if (!texto)
+            QSKIP("the build has no Bible text");
+        FrmBib &bib = *texto;
         Selecao::Criterios c;
         c.substituicao = false;
         QCOMPARE(int(Selecao::Pesquisa(term, c, bib.RichVelho, bib.RichNovo, QString()).versiculos.size()), verses);
