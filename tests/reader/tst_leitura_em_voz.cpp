@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QToolButton>
@@ -17,6 +18,7 @@
 #include "shell/clsRegistryAccess.h"
 #include "shell/windows/Mensagens.h"
 #include "speech/Fala.h"
+#include "speech/Sintetizador.h"
 #include "support/Moldura.h"
 #include "support/TextoCompleto.h"
 #include "../speech/SaidaDeTeste.h"
@@ -175,6 +177,29 @@ private Q_SLOTS:
         Fala::DefineLeituraLocal(false);
         QCOMPARE(m_msgs.mostradas.size(), 1);
         QCOMPARE(m_r->Capitulo(), 1);
+    }
+
+    // Without the Portuguese voice, "Ouvir" with the local reading chosen says so, once, and
+    // plays the site's recording instead.
+    void semVozOuvirVaiAoSite()
+    {
+        QTemporaryDir vazia;
+        Fala::Sintetizador::DefinePastaDosDados(vazia.path() + QStringLiteral("/espeak-ng-data"));
+        Fala::DefineLeituraLocal(true);
+        const auto restaura = qScopeGuard([] {
+            Fala::Sintetizador::DefinePastaDosDados(QString());
+            Fala::DefineLeituraLocal(false);
+            Radudo::DefineOuvinte(nullptr);
+        });
+        QStringList pedidos;
+        Radudo::DefineOuvinte([&pedidos](const QString &book, int chapter, int, QWidget *) {
+            pedidos << book + u' ' + QString::number(chapter);
+        });
+        m_r->Icones[9]->click();
+        m_r->Icones[9]->click();
+        QCOMPARE(m_msgs.mostradas, QStringList{QStringLiteral("Sarvinel|A voz em português não está instalada.")});
+        QCOMPARE(pedidos, (QStringList{QStringLiteral("Judas 1"), QStringLiteral("Judas 1")}));
+        QCOMPARE(fala()->Leitor()->EstadoAtual(), Fala::Leitor::Estado::Parado);
     }
 };
 

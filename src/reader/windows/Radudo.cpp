@@ -1,6 +1,8 @@
 // Sarvinel — the Bible reader window.
 #include "reader/windows/Radudo.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -471,10 +473,17 @@ void Radudo::ouvir()
         acaoDaBarra(3);
     if (m_capitulo == 0)
         return;
-    // The user's choice, with the voice there: read here; else the site's recording.
-    if (Fala::LeituraLocal() && Fala::Sintetizador::Prepara()) {
-        m_fala->Le();
-        return;
+    // The user's choice, with the voice there: read here; else the site's recording, once the
+    // user was told (a single time in the run) why this computer cannot read it.
+    if (Fala::LeituraLocal()) {
+        QString erro;
+        if (Fala::Sintetizador::Prepara(&erro)) {
+            m_fala->Le();
+            return;
+        }
+        static bool dito = false;
+        if (!std::exchange(dito, true))
+            Mensagens::Informa(this, erro);
     }
     if (!ouvinte())
         return;
