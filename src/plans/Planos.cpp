@@ -250,40 +250,55 @@ QVector<int> Divide(const QVector<qint64> &sizes, int dias, int sozinho)
     if (target <= 0)
         target = 1;
     // Least total cost of the first i chapters in d days; only states that leave at least one
-    // chapter for every remaining day are visited.
+    // chapter for every remaining day are visited. A balanced split keeps close to the even
+    // pace, so first only states within a month's reading of it are tried (a few times faster);
+    // the whole table is the fallback when that finds nothing.
     const double inf = std::numeric_limits<double>::infinity();
     const int width = n - dias + 1; // i - d ranges over 0..n-dias
-    QVector<double> best(size_t(dias + 1) * width, inf);
-    QVector<int> from(size_t(dias + 1) * width, -1);
+    QVector<double> best;
+    QVector<int> from;
     auto at = [width](int d, int i) { return size_t(d) * width + (i - d); };
-    best[at(0, 0)] = 0;
     const double cap = target * 2.5;
-    for (int d = 0; d < dias; ++d) {
-        const int lo = d, hi = d + width - 1;
-        for (int i = lo; i <= hi; ++i) {
-            const double base = best[at(d, i)];
-            if (base == inf)
-                continue;
-            const int maxEnd = n - (dias - d - 1);
-            for (int j = i + 1; j <= maxEnd; ++j) {
-                const bool holdsAlone = alone && i <= sozinho && sozinho < j;
-                if (holdsAlone && j - i > 1)
-                    break; // it stands alone, nothing beside it
-                const qint64 sum = prefix[j] - prefix[i];
-                const double c = base + (holdsAlone ? 0.0 : custo(sum, target));
-                const size_t k = at(d + 1, j);
-                if (c < best[k]) {
-                    best[k] = c;
-                    from[k] = i;
+    const double folga = 30 * target + (alone ? double(sizes[sozinho]) : 0);
+    auto calcula = [&](bool banded) {
+        best.fill(inf, qsizetype(dias + 1) * width);
+        from.fill(-1, qsizetype(dias + 1) * width);
+        best[at(0, 0)] = 0;
+        for (int d = 0; d < dias; ++d) {
+            int lo = d, hi = d + width - 1;
+            if (banded) {
+                const double pace = double(total) * d / dias;
+                while (lo < hi && double(prefix[lo]) < pace - folga)
+                    ++lo;
+                while (hi > lo && double(prefix[hi]) > pace + folga)
+                    --hi;
+            }
+            for (int i = lo; i <= hi; ++i) {
+                const double base = best[at(d, i)];
+                if (base == inf)
+                    continue;
+                const int maxEnd = n - (dias - d - 1);
+                for (int j = i + 1; j <= maxEnd; ++j) {
+                    const bool holdsAlone = alone && i <= sozinho && sozinho < j;
+                    if (holdsAlone && j - i > 1)
+                        break; // it stands alone, nothing beside it
+                    const qint64 sum = prefix[j] - prefix[i];
+                    const double c = base + (holdsAlone ? 0.0 : custo(sum, target));
+                    const size_t k = at(d + 1, j);
+                    if (c < best[k]) {
+                        best[k] = c;
+                        from[k] = i;
+                    }
+                    if (holdsAlone || sum > cap)
+                        break;
+                    if (alone && j == sozinho)
+                        break; // the next group would hold it with others
                 }
-                if (holdsAlone || sum > cap)
-                    break;
-                if (alone && j == sozinho)
-                    break; // the next group would hold it with others
             }
         }
-    }
-    if (best[at(dias, n)] == inf)
+        return best[at(dias, n)] != inf;
+    };
+    if (!calcula(true) && !calcula(false))
         return {};
     QVector<int> starts(dias + 1);
     starts[dias] = n;
