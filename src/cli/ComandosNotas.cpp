@@ -31,7 +31,7 @@ int exportar(QStringList args, QTextStream &out, QTextStream &err)
         if (opcoes.livro == 0)
             opcoes.livro = BookTable::LivroSemAcentos(livro);
         if (opcoes.livro == 0) {
-            err << "Livro desconhecido: " << livro << '\n';
+            err << "Livro não encontrado: " << livro << '\n' << usage << '\n';
             return 2;
         }
     }

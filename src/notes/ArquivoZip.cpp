@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QtEndian>
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -26,6 +27,22 @@ QString motivo(archive *a)
 {
     const char *s = archive_error_string(a);
     return s ? QString::fromUtf8(s) : QStringLiteral("erro desconhecido");
+}
+
+// A zip ends with the record closing its directory, its comment reaching the file's last byte.
+// A file cut anywhere in the directory would otherwise read as whole: a sequential read of the
+// members never looks at it.
+bool terminaInteiro(const QByteArray &zip)
+{
+    constexpr qsizetype registro = 22;
+    const qsizetype ultimo = zip.size() - registro;
+    for (qsizetype at = ultimo; at >= 0 && at >= ultimo - 0xFFFF; --at) {
+        const char *p = zip.constData() + at;
+        if (p[0] == 'P' && p[1] == 'K' && p[2] == 5 && p[3] == 6 &&
+            at + registro + qFromLittleEndian<quint16>(p + 20) == zip.size())
+            return true;
+    }
+    return false;
 }
 
 struct Libera {
@@ -110,6 +127,8 @@ std::optional<QList<Membro>> Le(const QByteArray &zip, QString *error)
         archive_read_set_format_option(a.get(), "zip", "hdrcharset", "UTF-8") < ARCHIVE_WARN ||
         archive_read_open_memory(a.get(), zip.constData(), size_t(zip.size())) != ARCHIVE_OK)
         return recusa(QStringLiteral("não é um arquivo zip (%1)").arg(motivo(a.get())));
+    if (!terminaInteiro(zip))
+        return recusa(QStringLiteral("o arquivo está danificado ou incompleto (falta o fim do zip)"));
     QList<Membro> membros;
     QSet<QString> nomes;
     qint64 total = 0;

@@ -1,6 +1,10 @@
 // Sarvinel tests — the terminal front, run as a user would run it.
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTest>
@@ -19,13 +23,82 @@ struct Result {
     QString err;
 };
 
-Result run(const QStringList &args)
+// With \a home, the program runs as a user whose home it is: documents, settings and data
+// folders all inside, so the notes it reads and writes are the test's own.
+Result run(const QStringList &args, const QString &home = QString())
 {
     QProcess p;
+    if (!home.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_CONFIG_DIRS"), home + QStringLiteral("/etc-xdg"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/share"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+        p.setProcessEnvironment(env);
+    }
     p.start(TestSupport::programDir() + QStringLiteral("/sarvinel-cli"), args);
     if (!p.waitForFinished(30000))
         return {-1, {}, {}};
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+// Every file and folder under \a folder, by relative path ("/" ends a folder's), with its bytes.
+using Arvore = QMap<QString, QByteArray>;
+Arvore arvore(const QString &folder)
+{
+    Arvore out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = QDir(folder).relativeFilePath(path);
+        if (it.fileInfo().isDir())
+            out.insert(name + u'/', QByteArray());
+        else
+            out.insert(name, TestSupport::readFile(path));
+    }
+    return out;
+}
+
+// A reader's home with two notes, named so that a folder listing (A before I) is not Bible
+// order, and one highlighted verse in a third chapter.
+void notasDoLeitor(const QString &home)
+{
+    const QString radudo = home + QStringLiteral("/Documents/Radudo");
+    TestSupport::writeFile(radudo + QStringLiteral("/Notas/APOCALIPSE_22.rtf"),
+                           "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Nota sobre a {\\i vinda}\\par}");
+    TestSupport::writeFile(radudo + QStringLiteral("/Notas/I_SAMUEL_3.rtf"),
+                           "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Nota sobre {\\b Samuel}\\par}");
+    TestSupport::writeFile(radudo + QStringLiteral("/MarcaTexto.ini"), TestSupport::cp1252(QStringLiteral("[GÊNESIS]\r\n1=,2,\r\n")));
+}
+
+// The text a reader sees in an exported document.
+QString textoExportado(const QString &file, QString *skip)
+{
+    if (file.endsWith(QLatin1String(".pdf"))) {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            *skip = QStringLiteral("pdftotext is not installed");
+            return {};
+        }
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    QByteArray markup = TestSupport::readFile(file);
+    if (file.endsWith(QLatin1String(".odt"))) {
+        if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty()) {
+            *skip = QStringLiteral("unzip is not installed");
+            return {};
+        }
+        QProcess p;
+        p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), file, QStringLiteral("content.xml")});
+        p.waitForFinished(30000);
+        markup = p.readAllStandardOutput();
+    }
+    // Inline runs (bold, italic) split no words: tags go without a trace.
+    return QString::fromUtf8(markup).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
 }
 
 } // namespace
@@ -38,6 +111,14 @@ class TestCli : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        // A desktop session has its private runtime folder; without one, exporting (which lays
+        // pages out with Qt's graphical side) would add Qt's own complaint to every error output.
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            const QString runtime = m_dir.filePath(QStringLiteral("run"));
+            QVERIFY(QDir().mkpath(runtime));
+            QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        }
         TestSupport::writeFile(m_dir.path() + QStringLiteral("/Velho.txt"),
                                TestSupport::cp1252(QStringLiteral(">GÊNESIS [1]\r\n1 No princípio.\r\n2 E a terra.\r\n"
                                                                   ">I SAMUEL [3]\r\n1 E o jovem Samuel.\r\n"
@@ -508,6 +589,194 @@ private Q_SLOTS:
         QCOMPARE(run({"--pasta", m_dir.path(), "falar", "Gn", "1", "--velocidade", "10", "--wav", nenhum}).status, 2);
         QCOMPARE(run({"--pasta", m_dir.path(), "falar", "Gn", "1", "--wav"}).status, 2);
         QVERIFY(!QFileInfo::exists(nenhum));
+    }
+
+    // ---- the notes: backup, restore, export
+
+    // The backup written and brought back into an empty home byte for byte; the trial run and
+    // a second restore write nothing.
+    void backupAndRestore()
+    {
+        QTemporaryDir dir;
+        const QString aqui = dir.filePath(QStringLiteral("aqui")), outro = dir.filePath(QStringLiteral("outro"));
+        const QString file = dir.filePath(QStringLiteral("minhas notas.sarvinel"));
+        notasDoLeitor(aqui);
+        const Arvore original = arvore(aqui);
+        Result r = run({"backup", file}, aqui);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.out, QStringLiteral("Cópia de segurança guardada: 2 anotações, 1 versículos marcados, 0 arquivos dos jogos\n"));
+        QCOMPARE(r.status, 0);
+        QVERIFY(TestSupport::readFile(file).startsWith("PK\x03\x04"));
+        QCOMPARE(arvore(aqui), original);
+
+        QVERIFY(QDir().mkpath(outro + QStringLiteral("/Documents")));
+        const Arvore vazio = arvore(outro);
+        const QString resumo = QStringLiteral("\n\nAnotações na cópia: 2\n  novas, que serão acrescentadas: 2\n"
+                                              "  iguais às deste computador: 0\n");
+        r = run({"restaurar", file, "--simular"}, outro);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.out.startsWith(QStringLiteral("Cópia de segurança de ")) && r.out.contains(resumo), qPrintable(r.out));
+        QVERIFY2(r.out.endsWith(QStringLiteral("Versículos marcados na cópia: 1, dos quais 1 serão acrescentados\n")),
+                 qPrintable(r.out));
+        QCOMPARE(arvore(outro), vazio);
+
+        r = run({"restaurar", file}, outro);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.out.contains(resumo), qPrintable(r.out));
+        QVERIFY2(r.out.endsWith(QStringLiteral("\n\nCópia de segurança restaurada: 2 anotações acrescentadas, "
+                                               "1 versículos marcados acrescentados.\n")),
+                 qPrintable(r.out));
+        QCOMPARE(arvore(outro), original);
+
+        r = run({"restaurar", file}, outro);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.out.contains(QStringLiteral("  iguais às deste computador: 2\n")), qPrintable(r.out));
+        QVERIFY2(r.out.endsWith(QStringLiteral("\n\nNada a restaurar: este computador já tem tudo o que a cópia guarda.\n")),
+                 qPrintable(r.out));
+        QCOMPARE(arvore(outro), original);
+    }
+
+    // A damaged backup is refused before anything is written, on a trial run too.
+    void damagedBackupWritesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("why");
+        QTemporaryDir dir;
+        notasDoLeitor(dir.path());
+        const QString good = dir.filePath(QStringLiteral("boa.sarvinel"));
+        const Result made = run({"backup", good}, dir.path());
+        QVERIFY2(made.status == 0, qPrintable(made.err));
+        const QByteArray bytes = TestSupport::readFile(good);
+        QTest::newRow("truncated") << bytes.left(bytes.size() / 2) << QString();
+        QTest::newRow("its end cut") << bytes.chopped(1) << QString();
+        QTest::newRow("not a zip") << QByteArray("{\\rtf1 uma anotação solta}") << QStringLiteral("não é um arquivo zip");
+        QTest::newRow("empty") << QByteArray() << QString();
+    }
+    void damagedBackupWritesNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        const QString home = dir.filePath(QStringLiteral("casa"));
+        QVERIFY(QDir().mkpath(home + QStringLiteral("/Documents")));
+        const QString file = dir.filePath(QStringLiteral("danificada.sarvinel"));
+        TestSupport::writeFile(file, bytes);
+        const Arvore before = arvore(dir.path());
+        for (const QStringList &args : {QStringList{"restaurar", file, "--simular"}, QStringList{"restaurar", file}}) {
+            const Result r = run(args, home);
+            QCOMPARE(r.status, 1);
+            QCOMPARE(r.out, QString());
+            QVERIFY2(r.err.startsWith(QStringLiteral("Cópia de segurança inválida: ")) && r.err.endsWith(u'\n') &&
+                         r.err.count(u'\n') == 1 && r.err.contains(why),
+                     qPrintable(r.err));
+            QCOMPARE(arvore(dir.path()), before);
+        }
+    }
+
+    // The notes and highlights as one document, in Bible order, as the reader reads it back;
+    // the book and the "só" choices leave the rest out.
+    void exportar_data()
+    {
+        QTest::addColumn<QStringList>("options"); // the format first; the file goes after it
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QStringList>("inOrder");
+        QTest::addColumn<QStringList>("absent");
+        const QStringList tudo{"GÊNESIS 1", "2 E a terra.", "I SAMUEL 3", "Nota sobre Samuel", "APOCALIPSE 22",
+                               "Nota sobre a vinda"};
+        const QString todas = QStringLiteral("Exportadas: 2 anotações, 1 versículos marcados, 3 páginas\n");
+        QTest::newRow("html") << QStringList{"--html"} << todas << tudo << QStringList{"No princípio"};
+        QTest::newRow("pdf") << QStringList{"--pdf"} << todas << tudo << QStringList{"No princípio"};
+        QTest::newRow("odt") << QStringList{"--odt"} << todas << tudo << QStringList{"No princípio"};
+        QTest::newRow("one book") << QStringList{"--html", "--livro", "apocalipse"}
+                                  << "Exportadas: 1 anotações, 0 versículos marcados, 1 páginas\n"
+                                  << QStringList{"APOCALIPSE 22", "Nota sobre a vinda"} << QStringList{"GÊNESIS", "SAMUEL"};
+        QTest::newRow("one book of two words, in the pdf") << QStringList{"--pdf", "--livro", "I Samuel"}
+                                  << "Exportadas: 1 anotações, 0 versículos marcados, 1 páginas\n"
+                                  << QStringList{"I SAMUEL 3", "Nota sobre Samuel"} << QStringList{"GÊNESIS", "APOCALIPSE"};
+        QTest::newRow("the book of the highlight, typed without accents") << QStringList{"--html", "--livro", "genesis"}
+                                  << "Exportadas: 0 anotações, 1 versículos marcados, 1 páginas\n"
+                                  << QStringList{"GÊNESIS 1", "2 E a terra."} << QStringList{"Nota sobre", "SAMUEL"};
+        QTest::newRow("highlights only") << QStringList{"--html", "--so-destaques"}
+                                  << "Exportadas: 0 anotações, 1 versículos marcados, 1 páginas\n"
+                                  << QStringList{"GÊNESIS 1", "2 E a terra."} << QStringList{"Nota sobre", "SAMUEL"};
+        QTest::newRow("notes only") << QStringList{"--html", "--so-anotacoes"}
+                                    << "Exportadas: 2 anotações, 0 versículos marcados, 2 páginas\n"
+                                    << QStringList{"I SAMUEL 3", "Nota sobre Samuel", "APOCALIPSE 22", "Nota sobre a vinda"}
+                                    << QStringList{"GÊNESIS", "E a terra"};
+    }
+    void exportar()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, out);
+        QFETCH(QStringList, inOrder);
+        QFETCH(QStringList, absent);
+        QTemporaryDir dir;
+        const QString home = dir.filePath(QStringLiteral("casa"));
+        notasDoLeitor(home);
+        const Arvore before = arvore(home);
+        const QString file = dir.filePath(QStringLiteral("anotações.") + options.first().mid(2));
+        options.insert(1, file);
+        const Result r = run(QStringList{"--pasta", m_dir.path(), "exportar"} + options, home);
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        QCOMPARE(r.out, out);
+        QCOMPARE(arvore(home), before);
+        QString skip;
+        const QString text = textoExportado(file, &skip);
+        if (!skip.isEmpty())
+            QSKIP(qPrintable(skip));
+        QVERIFY2(text.contains(QStringLiteral("Anotações e Marca Textos — exportados em")), qPrintable(text));
+        qsizetype at = 0;
+        for (const QString &piece : inOrder) {
+            const qsizetype found = text.indexOf(piece, at);
+            QVERIFY2(found >= 0, qPrintable(QStringLiteral("\"%1\" after %2 in:\n%3").arg(piece).arg(at).arg(text)));
+            at = found + piece.size();
+        }
+        for (const QString &piece : absent)
+            QVERIFY2(!text.contains(piece), qPrintable(piece));
+    }
+
+    // Wrong arguments give the usage and status 2, and nothing is written.
+    void notesUsage_data()
+    {
+        QTest::addColumn<QStringList>("args"); // ARQUIVO stands for a file in a folder of the test's own
+        QTest::addColumn<QString>("err");
+        const QString exportar = QStringLiteral("Uso: sarvinel-cli exportar --pdf|--odt|--html ARQUIVO [--livro LIVRO] "
+                                                "[--so-anotacoes|--so-destaques]\n");
+        const QString backup = QStringLiteral("Uso: sarvinel-cli backup ARQUIVO\n");
+        const QString restaurar = QStringLiteral("Uso: sarvinel-cli restaurar ARQUIVO [--simular]\n");
+        QTest::newRow("exportar without a file") << QStringList{"exportar", "--html"} << exportar;
+        QTest::newRow("exportar without a format") << QStringList{"exportar", "ARQUIVO"} << exportar;
+        QTest::newRow("exportar, two formats") << QStringList{"exportar", "--pdf", "--html", "ARQUIVO"} << exportar;
+        QTest::newRow("exportar, two files") << QStringList{"exportar", "--pdf", "ARQUIVO", "ARQUIVO"} << exportar;
+        QTest::newRow("exportar, both choices") << QStringList{"exportar", "--odt", "ARQUIVO", "--so-anotacoes", "--so-destaques"}
+                                                << exportar;
+        QTest::newRow("exportar, an unknown book") << QStringList{"exportar", "--html", "ARQUIVO", "--livro", "Genesys"}
+                                                   << "Livro não encontrado: Genesys\n" + exportar;
+        QTest::newRow("exportar, a book without its name") << QStringList{"exportar", "--html", "ARQUIVO", "--livro"}
+                                                           << exportar;
+        QTest::newRow("backup without a file") << QStringList{"backup"} << backup;
+        QTest::newRow("backup, two files") << QStringList{"backup", "ARQUIVO", "ARQUIVO"} << backup;
+        QTest::newRow("backup, an option") << QStringList{"backup", "--simular"} << backup;
+        QTest::newRow("restaurar without a file") << QStringList{"restaurar", "--simular"} << restaurar;
+        QTest::newRow("restaurar, two files") << QStringList{"restaurar", "ARQUIVO", "ARQUIVO", "--simular"} << restaurar;
+    }
+    void notesUsage()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, err);
+        QTemporaryDir dir;
+        const QString home = dir.filePath(QStringLiteral("casa"));
+        notasDoLeitor(home);
+        const Arvore before = arvore(dir.path());
+        args.replaceInStrings(QStringLiteral("ARQUIVO"), dir.filePath(QStringLiteral("notas.sarvinel")));
+        const Result r = run(QStringList{"--pasta", m_dir.path()} + args, home);
+        QCOMPARE(r.err, err);
+        QCOMPARE(r.out, QString());
+        QCOMPARE(r.status, 2);
+        QCOMPARE(arvore(dir.path()), before);
     }
 };
 

@@ -260,6 +260,8 @@ private Q_SLOTS:
         };
         QTest::newRow("truncated") << bytes.left(bytes.size() / 2) << QString();
         QTest::newRow("empty file") << QByteArray() << QString();
+        // Cut within the directory at its end: every member is still there to read in order.
+        QTest::newRow("its last byte cut") << bytes.chopped(1) << QStringLiteral("incompleto");
         QTest::newRow("not a zip") << QByteArray("isto não é um zip, é texto") << QStringLiteral("não é um arquivo zip");
         QTest::newRow("a zip without manifest")
             << with([](auto &m) { m.removeFirst(); }) << QStringLiteral("falta o manifesto");
