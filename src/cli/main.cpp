@@ -1,6 +1,7 @@
 // Sarvinel — the terminal front.
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMessageLogContext>
 #include <QTextStream>
 
 #include <cerrno>
@@ -22,6 +23,14 @@ int main(int argc, char *argv[])
         paginas = paginas || std::string_view(argv[i]) == "exportar";
     if (paginas && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Everything the tool says is in its own words on its two streams; Qt's notes about the
+    // session it runs in (no runtime folder outside a desktop session, fonts) are English
+    // noise to a reader and would break scripts reading the error stream. Only Qt's fatal
+    // messages are let through.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
     std::unique_ptr<QCoreApplication> app(paginas ? new QGuiApplication(argc, argv) : new QCoreApplication(argc, argv));
     Terminal::Saida saida(STDOUT_FILENO);
     QTextStream out(&saida);

@@ -23,12 +23,6 @@ bool falha(QString *error, const QString &why)
     return false;
 }
 
-QString motivo(archive *a)
-{
-    const char *s = archive_error_string(a);
-    return s ? QString::fromUtf8(s) : QStringLiteral("erro desconhecido");
-}
-
 // A zip ends with the record closing its directory, its comment reaching the file's last byte.
 // A file cut anywhere in the directory would otherwise read as whole: a sequential read of the
 // members never looks at it.
@@ -92,7 +86,7 @@ bool Escreve(const QList<Membro> &membros, QByteArray *zip, QString *error)
         // Written as it comes, not padded to tape blocks.
         archive_write_set_bytes_per_block(a.get(), 0) != ARCHIVE_OK ||
         archive_write_open(a.get(), &out, nullptr, acrescenta, nullptr) != ARCHIVE_OK)
-        return falha(error, QStringLiteral("não foi possível preparar o arquivo zip: ") + motivo(a.get()));
+        return falha(error, QStringLiteral("não foi possível preparar o arquivo zip"));
     const time_t now = time_t(QDateTime::currentSecsSinceEpoch());
     for (const Membro &m : membros) {
         std::unique_ptr<archive_entry, LiberaEntrada> e(archive_entry_new());
@@ -106,15 +100,16 @@ bool Escreve(const QList<Membro> &membros, QByteArray *zip, QString *error)
             (!m.dados.isEmpty() && archive_write_data(a.get(), m.dados.constData(), size_t(m.dados.size())) !=
                                        la_ssize_t(m.dados.size())) ||
             archive_write_finish_entry(a.get()) < ARCHIVE_WARN)
-            return falha(error, QStringLiteral("não foi possível escrever \"%1\" no arquivo zip: ").arg(m.nome) +
-                                    motivo(a.get()));
+            return falha(error, QStringLiteral("não foi possível escrever \"%1\" no arquivo zip").arg(m.nome));
     }
     if (archive_write_close(a.get()) != ARCHIVE_OK)
-        return falha(error, QStringLiteral("não foi possível concluir o arquivo zip: ") + motivo(a.get()));
+        return falha(error, QStringLiteral("não foi possível concluir o arquivo zip"));
     *zip = out;
     return true;
 }
 
+// The refusals name the kind of fault in the reader's language; the library's own reasons are
+// English and add nothing a reader could act on.
 std::optional<QList<Membro>> Le(const QByteArray &zip, QString *error)
 {
     auto recusa = [error](const QString &why) -> std::optional<QList<Membro>> {
@@ -126,7 +121,7 @@ std::optional<QList<Membro>> Le(const QByteArray &zip, QString *error)
     if (!a || archive_read_support_format_zip(a.get()) != ARCHIVE_OK ||
         archive_read_set_format_option(a.get(), "zip", "hdrcharset", "UTF-8") < ARCHIVE_WARN ||
         archive_read_open_memory(a.get(), zip.constData(), size_t(zip.size())) != ARCHIVE_OK)
-        return recusa(QStringLiteral("não é um arquivo zip (%1)").arg(motivo(a.get())));
+        return recusa(QStringLiteral("não é um arquivo zip"));
     if (!terminaInteiro(zip))
         return recusa(QStringLiteral("o arquivo está danificado ou incompleto (falta o fim do zip)"));
     QList<Membro> membros;
@@ -139,7 +134,7 @@ std::optional<QList<Membro>> Le(const QByteArray &zip, QString *error)
         if (r == ARCHIVE_EOF)
             break;
         if (r < ARCHIVE_WARN)
-            return recusa(QStringLiteral("o arquivo está danificado ou incompleto (%1)").arg(motivo(a.get())));
+            return recusa(QStringLiteral("o arquivo está danificado ou incompleto"));
         if (++vistos > MaxMembros)
             return recusa(QStringLiteral("há mais de %1 membros").arg(MaxMembros));
         const char *utf8 = archive_entry_pathname_utf8(e);
@@ -173,7 +168,7 @@ std::optional<QList<Membro>> Le(const QByteArray &zip, QString *error)
             if (n == 0)
                 break;
             if (n < 0)
-                return recusa(QStringLiteral("\"%1\" está danificado (%2)").arg(nome, motivo(a.get())));
+                return recusa(QStringLiteral("\"%1\" está danificado").arg(nome));
             if (m.dados.size() + n > MaxPorMembro)
                 return recusa(QStringLiteral("\"%1\" é grande demais").arg(nome));
             total += n;

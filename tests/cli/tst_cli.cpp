@@ -111,14 +111,10 @@ class TestCli : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        // A desktop session has its private runtime folder; without one, exporting (which lays
-        // pages out with Qt's graphical side) would add Qt's own complaint to every error output.
-        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-            const QString runtime = m_dir.filePath(QStringLiteral("run"));
-            QVERIFY(QDir().mkpath(runtime));
-            QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
-        }
+        // Run as outside a desktop session (no private runtime folder): exporting lays pages out
+        // with Qt's graphical side, and Qt's English complaint about the missing folder must not
+        // reach the tool's error output, which the tests read exactly.
+        qunsetenv("XDG_RUNTIME_DIR");
         TestSupport::writeFile(m_dir.path() + QStringLiteral("/Velho.txt"),
                                TestSupport::cp1252(QStringLiteral(">GÊNESIS [1]\r\n1 No princípio.\r\n2 E a terra.\r\n"
                                                                   ">I SAMUEL [3]\r\n1 E o jovem Samuel.\r\n"
