@@ -29,6 +29,8 @@ QPointer<Leitor> &ativo()
 
 // What the synthesis thread hands over, and how it is told to stop.
 struct Producao {
+    explicit Producao(const Sintetizador::Opcoes &o) : opcoes(o) {}
+    OpcoesVivas opcoes;
     QMutex trava;
     QWaitCondition espaco;
     std::deque<Pedaco> fila;
@@ -95,13 +97,12 @@ bool Leitor::Le(int ordinal, int capitulo, int desde, QString *erro)
     m_marcas.clear();
     m_pendente.clear();
     m_escritas = 0;
-    auto p = std::make_shared<Producao>();
+    auto p = std::make_shared<Producao>(m_opcoes.value_or(Sintetizador::DasConfiguracoes()));
     p->limite = qint64(taxa) * 2 * SegundosAdiante;
-    const Sintetizador::Opcoes opcoes = m_opcoes.value_or(Sintetizador::DasConfiguracoes());
-    p->linha = std::thread([p, trechos = *trechos, opcoes] {
+    p->linha = std::thread([p, trechos = *trechos] {
         QString falhou;
         const bool ok = Sintetizador::Sintetiza(
-            trechos, opcoes,
+            trechos, p->opcoes,
             [&p](Pedaco &&pedaco) {
                 QMutexLocker lock(&p->trava);
                 while (p->bytesNaFila > p->limite && !p->cancelado.load())
@@ -125,6 +126,19 @@ bool Leitor::Le(int ordinal, int capitulo, int desde, QString *erro)
     if (m_versiculo > 0)
         Q_EMIT VersiculoMudou(m_versiculo);
     return true;
+}
+
+void Leitor::DefineOpcoes(const Sintetizador::Opcoes &opcoes)
+{
+    m_opcoes = opcoes;
+    if (m_producao)
+        m_producao->opcoes.Define(opcoes);
+}
+
+void Leitor::ConfiguracoesMudaram()
+{
+    if (m_producao && !m_opcoes)
+        m_producao->opcoes.Define(Sintetizador::DasConfiguracoes());
 }
 
 void Leitor::paraProducao()

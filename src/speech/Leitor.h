@@ -35,8 +35,13 @@ public:
     // Reads a chapter from verse \a desde (0: from its heading). False, with the reason
     // for the user, when the chapter's text, the voice or the sound output is missing.
     bool Le(int ordinal, int capitulo, int desde = 0, QString *erro = nullptr);
-    // The pace and voice of the next readings, instead of the settings'.
-    void DefineOpcoes(const Sintetizador::Opcoes &opcoes) { m_opcoes = opcoes; }
+    // The pace and voice of the readings, instead of the settings'. The reading under way
+    // takes them from its next verse; what was already made plays as it was, a few seconds
+    // at most.
+    void DefineOpcoes(const Sintetizador::Opcoes &opcoes);
+    // The settings' pace or voice changed: the reading under way, when it follows them,
+    // takes them from its next verse as above.
+    void ConfiguracoesMudaram();
     void Pausa();
     void Continua();
     void AlternaPausa();

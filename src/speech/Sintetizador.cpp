@@ -26,6 +26,11 @@ struct Estado {
     int taxa = 22050;
     QString vozAtual;
     int velocidadeAtual = 0;
+    // The voices, listed when the library starts. A synthesis holds the main lock for as long
+    // as the reading waits for the sound to be played, so the list has its own.
+    QMutex travaVozes;
+    QStringList vozes;
+    bool vozesListadas = false;
 };
 
 Estado &estado()
@@ -39,6 +44,7 @@ struct Chamada {
     struct Inicio {
         qsizetype caractere; // 0-based, in the call's text
         int versiculo;
+        qsizetype trecho; // its place among the reading's
         bool marcado = false;
     };
     QVector<Inicio> inicios;
@@ -49,6 +55,19 @@ struct Chamada {
     const std::atomic_bool *cancelado = nullptr;
     bool parar = false;
     int taxa = 22050;
+    const OpcoesVivas *opcoes = nullptr;
+    int versao = 0;        // of the options this call was started with
+    qsizetype retoma = -1; // the reading's piece to make again with new options
+
+    bool opcoesMudaram() const { return opcoes && opcoes->Versao() != versao; }
+    // The verse after the call's first that an event at \a ate begins, if any.
+    const Inicio *comeca(qsizetype ate) const
+    {
+        for (qsizetype k = 1; k < inicios.size(); ++k)
+            if (!inicios.at(k).marcado)
+                return inicios.at(k).caractere <= ate ? &inicios.at(k) : nullptr;
+        return nullptr;
+    }
 
     void marca(Pedaco &p, qsizetype ate, qint64 amostra)
     {
@@ -78,7 +97,22 @@ int aoSintetizar(short *wav, int n, espeak_EVENT *eventos)
         if (e->type != espeakEVENT_WORD && e->type != espeakEVENT_SENTENCE)
             continue;
         const qint64 amostra = c->base + qint64(e->audio_position) * c->taxa / 1000;
-        c->marca(p, qsizetype(e->text_position) - 1, amostra);
+        const qsizetype ate = qsizetype(e->text_position) - 1;
+        if (c->opcoesMudaram()) {
+            if (const Chamada::Inicio *novo = c->comeca(ate)) {
+                // The sound up to where that verse begins is kept; the rest is made again.
+                const qint64 corte = qBound(qint64(0), qMax(c->ultimaMarca, amostra) - c->base - c->amostras, qint64(n));
+                if (wav && corte > 0) {
+                    p.pcm = QByteArray(reinterpret_cast<const char *>(wav), qsizetype(corte) * 2);
+                    c->amostras += corte;
+                }
+                c->retoma = novo->trecho;
+                if ((!p.pcm.isEmpty() || !p.marcas.isEmpty()) && !(*c->entrega)(std::move(p)))
+                    c->parar = true;
+                return 1;
+            }
+        }
+        c->marca(p, ate, amostra);
     }
     if (wav && n > 0) {
         p.pcm = QByteArray(reinterpret_cast<const char *>(wav), qsizetype(n) * 2);
@@ -103,6 +137,42 @@ QString pastaDaBiblioteca()
     return pasta ? QString::fromLocal8Bit(pasta) : QString();
 }
 
+// Under the main lock, the library started.
+QStringList listaVozes()
+{
+    QStringList vozes;
+    for (const espeak_VOICE **v = espeak_ListVoices(nullptr); v && *v; ++v) {
+        // languages: a priority byte, then the language name, zero-terminated.
+        const QString lingua = QString::fromLatin1((*v)->languages + 1);
+        if (lingua == QLatin1String("pt-br") || lingua == QLatin1String("pt"))
+            vozes.append(lingua);
+    }
+    vozes.sort();
+    vozes.removeDuplicates();
+    if (vozes.removeAll(VozPadrao))
+        vozes.prepend(VozPadrao);
+    espeak_VOICE variantes{};
+    variantes.languages = "variant";
+    QStringList nomes;
+    for (const espeak_VOICE **v = espeak_ListVoices(&variantes); v && *v; ++v) {
+        const QString id = QString::fromLatin1((*v)->identifier);
+        const QString nome = id.mid(id.lastIndexOf(u'/') + 1);
+        if (!nome.isEmpty())
+            nomes.append(VozPadrao + u'+' + nome);
+    }
+    nomes.sort();
+    if (vozes.contains(VozPadrao))
+        vozes += nomes;
+    return vozes;
+}
+
+void guardaVozes(Estado &s, const QStringList &vozes, bool listadas)
+{
+    QMutexLocker lista(&s.travaVozes);
+    s.vozes = vozes;
+    s.vozesListadas = listadas;
+}
+
 bool temAVoz(const QString &pasta)
 {
     return !pasta.isEmpty() && QFileInfo::exists(pasta + QStringLiteral("/phontab"))
@@ -114,12 +184,21 @@ bool prepara(Estado &s, QString *erro)
 {
     const QString pasta = s.pastaPedida.isEmpty() ? pastaDaBiblioteca() : s.pastaPedida;
     if (!temAVoz(pasta)) {
+        guardaVozes(s, {}, false);
         if (erro)
             *erro = VozAusente;
         return false;
     }
-    if (s.iniciada && s.pastaIniciada == pasta)
+    if (s.iniciada && s.pastaIniciada == pasta) {
+        bool listadas = false;
+        {
+            QMutexLocker lista(&s.travaVozes);
+            listadas = s.vozesListadas;
+        }
+        if (!listadas)
+            guardaVozes(s, listaVozes(), true);
         return true;
+    }
     if (s.iniciada)
         espeak_Terminate();
     s.iniciada = false;
@@ -127,6 +206,7 @@ bool prepara(Estado &s, QString *erro)
     const int taxa = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 100, QFile::encodeName(pasta).constData(),
                                        espeakINITIALIZE_DONT_EXIT);
     if (taxa <= 0) {
+        guardaVozes(s, {}, false);
         if (erro)
             *erro = VozAusente;
         return false;
@@ -137,6 +217,7 @@ bool prepara(Estado &s, QString *erro)
     s.taxa = taxa;
     s.vozAtual.clear();
     s.velocidadeAtual = 0;
+    guardaVozes(s, listaVozes(), true);
     return true;
 }
 
@@ -166,6 +247,7 @@ void Sintetizador::DefinePastaDosDados(const QString &pasta)
 {
     QMutexLocker lock(&estado().trava);
     estado().pastaPedida = pasta;
+    guardaVozes(estado(), {}, false);
 }
 
 bool Sintetizador::Prepara(QString *erro)
@@ -184,36 +266,43 @@ int Sintetizador::Taxa()
 QStringList Sintetizador::Vozes()
 {
     Estado &s = estado();
+    {
+        QMutexLocker lista(&s.travaVozes);
+        if (s.vozesListadas)
+            return s.vozes;
+    }
     QMutexLocker lock(&s.trava);
-    QStringList vozes;
-    if (!prepara(s, nullptr))
-        return vozes;
-    for (const espeak_VOICE **v = espeak_ListVoices(nullptr); v && *v; ++v) {
-        // languages: a priority byte, then the language name, zero-terminated.
-        const QString lingua = QString::fromLatin1((*v)->languages + 1);
-        if (lingua == QLatin1String("pt-br") || lingua == QLatin1String("pt"))
-            vozes.append(lingua);
-    }
-    vozes.sort();
-    vozes.removeDuplicates();
-    if (vozes.removeAll(VozPadrao))
-        vozes.prepend(VozPadrao);
-    espeak_VOICE variantes{};
-    variantes.languages = "variant";
-    QStringList nomes;
-    for (const espeak_VOICE **v = espeak_ListVoices(&variantes); v && *v; ++v) {
-        const QString id = QString::fromLatin1((*v)->identifier);
-        const QString nome = id.mid(id.lastIndexOf(u'/') + 1);
-        if (!nome.isEmpty())
-            nomes.append(VozPadrao + u'+' + nome);
-    }
-    nomes.sort();
-    if (vozes.contains(VozPadrao))
-        vozes += nomes;
-    return vozes;
+    prepara(s, nullptr);
+    QMutexLocker lista(&s.travaVozes);
+    return s.vozes;
+}
+
+void OpcoesVivas::Define(const Sintetizador::Opcoes &opcoes)
+{
+    QMutexLocker lock(&m_trava);
+    if (m_opcoes == opcoes)
+        return;
+    m_opcoes = opcoes;
+    ++m_versao;
+}
+
+Sintetizador::Opcoes OpcoesVivas::Atuais(int *versao) const
+{
+    QMutexLocker lock(&m_trava);
+    if (versao)
+        *versao = m_versao.load();
+    return m_opcoes;
 }
 
 bool Sintetizador::Sintetiza(const QVector<Trecho> &trechos, const Opcoes &opcoes,
+                             const std::function<bool(Pedaco &&)> &pedaco, QString *erro,
+                             const std::atomic_bool *cancelado)
+{
+    const OpcoesVivas fixas(opcoes);
+    return Sintetiza(trechos, fixas, pedaco, erro, cancelado);
+}
+
+bool Sintetizador::Sintetiza(const QVector<Trecho> &trechos, const OpcoesVivas &opcoes,
                              const std::function<bool(Pedaco &&)> &pedaco, QString *erro,
                              const std::atomic_bool *cancelado)
 {
@@ -229,20 +318,22 @@ bool Sintetizador::Sintetiza(const QVector<Trecho> &trechos, const Opcoes &opcoe
         do {
             if (!texto.isEmpty())
                 texto += u' ';
-            c.inicios.append({texto.size(), trechos.at(i).versiculo});
+            c.inicios.append({texto.size(), trechos.at(i).versiculo, i});
             texto += trechos.at(i).texto;
             ++i;
         } while (i < trechos.size() && trechos.at(i - 1).versiculo > 0
                  && texto.size() + trechos.at(i).texto.size() < CaracteresPorVez);
         const QByteArray utf8 = texto.toUtf8();
 
+        const Opcoes agora = opcoes.Atuais(&c.versao);
         QMutexLocker lock(&s.trava);
-        if (!prepara(s, erro) || !ajusta(s, opcoes, erro))
+        if (!prepara(s, erro) || !ajusta(s, agora, erro))
             return false;
         c.base = feitas;
         c.entrega = &pedaco;
         c.cancelado = cancelado;
         c.taxa = s.taxa;
+        c.opcoes = &opcoes;
         g_chamada = &c;
         const espeak_ERROR r = espeak_Synth(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
                                             espeakCHARS_UTF8 | espeakENDPAUSE, nullptr, nullptr);
@@ -250,6 +341,13 @@ bool Sintetizador::Sintetiza(const QVector<Trecho> &trechos, const Opcoes &opcoe
         lock.unlock();
         if (c.parar || (cancelado && cancelado->load()))
             return true;
+        if (c.retoma >= 0) {
+            // The options changed: on from the verse that had not begun, with the new ones.
+            // (The library reports the call it was told to end as stopped, not as failed.)
+            feitas = c.base + c.amostras;
+            i = c.retoma;
+            continue;
+        }
         if (r != EE_OK) {
             if (erro)
                 *erro = QStringLiteral("A leitura em voz alta parou: erro na síntese da fala.");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -27,6 +28,8 @@ struct Pedaco {
     QVector<Marca> marcas;
 };
 
+class OpcoesVivas;
+
 // The library keeps one synthesis for the whole process and is not reentrant: every call
 // goes through one lock, a few verses at a time, so that two readings take turns instead of
 // corrupting each other. The sound comes out in pieces of a tenth of a second as it is made,
@@ -37,6 +40,8 @@ public:
     struct Opcoes {
         int velocidade = VelocidadePadrao;
         QString voz = VozPadrao;
+        bool operator==(const Opcoes &o) const { return velocidade == o.velocidade && voz == o.voz; }
+        bool operator!=(const Opcoes &o) const { return !(*this == o); }
     };
     // The settings' pace and voice.
     static Opcoes DasConfiguracoes() { return {Velocidade(), Voz()}; }
@@ -56,6 +61,29 @@ public:
     static bool Sintetiza(const QVector<Trecho> &trechos, const Opcoes &opcoes,
                           const std::function<bool(Pedaco &&)> &pedaco, QString *erro = nullptr,
                           const std::atomic_bool *cancelado = nullptr);
+    // The same, with a pace and voice that may change while it runs (see OpcoesVivas).
+    static bool Sintetiza(const QVector<Trecho> &trechos, const OpcoesVivas &opcoes,
+                          const std::function<bool(Pedaco &&)> &pedaco, QString *erro = nullptr,
+                          const std::atomic_bool *cancelado = nullptr);
+};
+
+// The pace and voice of a reading under way, which the user may change while it is made.
+// Every call of the library takes the latest; a change in the middle of a call ends that call
+// where its next verse begins, and that verse is made again with them, so the change is heard
+// from the next verse on and no verse is lost or said twice. Shared between threads.
+class OpcoesVivas
+{
+public:
+    explicit OpcoesVivas(const Sintetizador::Opcoes &opcoes) : m_opcoes(opcoes) {}
+    void Define(const Sintetizador::Opcoes &opcoes);
+    Sintetizador::Opcoes Atuais(int *versao = nullptr) const;
+    // Changes at every Define that changed something.
+    int Versao() const { return m_versao.load(); }
+
+private:
+    mutable QMutex m_trava;
+    Sintetizador::Opcoes m_opcoes;
+    std::atomic_int m_versao{0};
 };
 
 // A whole chapter's sound at the settings' pace and voice, for a file: the routine of the

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QAccessible>
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -36,6 +37,7 @@
 #include "online/windows/FrmUp.h"
 #include "online/windows/FrmVideos.h"
 #include "online/windows/Navegador.h"
+#include "reader/windows/LeituraEmVoz.h"
 #include "reader/windows/Radudo.h"
 #include "scripture/BookTable.h"
 #include "scripture/FrmBib.h"
@@ -49,6 +51,8 @@
 #include "shell/windows/ServicosTexto.h"
 #include "support/Contraste.h"
 #include "support/TestSupport.h"
+#include "../speech/SaidaDeTeste.h"
+#include "speech/Fala.h"
 
 Q_DECLARE_METATYPE(SiteLocal::Falha)
 
@@ -318,6 +322,109 @@ private Q_SLOTS:
         // A tool window of the frame, never above the program's own questions.
         QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
         QCOMPARE(w->parentWidget(), m_frame);
+    }
+
+    // "Ler em voz alta neste computador" stands on the window beside the options menu, which
+    // shows only in one way of streaming: the box, the menu entry and the setting agree
+    // whichever is used, and ticking the box reads the chapter in the reader as the entry does.
+    void leituraNesteComputador()
+    {
+        LeituraEmVoz::DefineFabricaDeSaida([] { return std::make_unique<SaidaDeTeste>(); });
+        Fala::DefineLeituraLocal(false);
+        auto restore = qScopeGuard([] {
+            LeituraEmVoz::DefineFabricaDeSaida(nullptr);
+            Fala::DefineLeituraLocal(false);
+        });
+        FrmBib::instance().Carrega();
+        QDir().mkpath(Audio::PastaLocal());
+        QFile::remove(Audio::ArquivoLocal(QStringLiteral("Judas"), 1));
+        QVERIFY(QFile::copy(m_site.Raiz() + QStringLiteral("/audio/gen_01.mp3"), Audio::ArquivoLocal(QStringLiteral("Judas"), 1)));
+        Radudo *reader = Radudo::AbreCapitulo(m_frame, 65, 1);
+        auto fecha = qScopeGuard([reader] { Principal::FechaJanela(reader); });
+        auto abre = [&] {
+            FrmAudio::Ouvir(QStringLiteral("Judas"), 1, 1, reader);
+            FrmAudio *w = FrmAudio::Existente();
+            return QTest::qWaitFor([w] { return w->Label3->text() == QStringLiteral("Judas 1"); }, 5000) ? w : nullptr;
+        };
+        FrmAudio *w = abre();
+        QVERIFY(w);
+        QVERIFY(w->ChkFala->isVisible());
+        QVERIFY(!w->Label8->isVisible()); // the menu is out of sight
+        QCOMPARE(w->ChkFala->text(), QStringLiteral("Ler em voz alta neste computador"));
+        QCOMPARE(w->ChkFala->text(), w->menu_fala->text());
+        QVERIFY(!w->ChkFala->isChecked() && !w->menu_fala->isChecked());
+        // By keyboard: Tab reaches it, Space ticks it, and the reader reads in the window's place.
+        QVERIFY(w->ChkFala->focusPolicy() & Qt::TabFocus);
+        w->ChkFala->setFocus();
+        QTest::keyClick(w->ChkFala, Qt::Key_Space);
+        QVERIFY(Fala::LeituraLocal());
+        QVERIFY(w->menu_fala->isChecked());
+        QCOMPARE(reader->Fala()->Leitor()->EstadoAtual(), Fala::Leitor::Estado::Lendo);
+        QVERIFY(!w->isVisible());
+        reader->Fala()->Leitor()->Para();
+        // The entry takes the tick off the box, and the box off the entry.
+        w->menu_fala->trigger();
+        QVERIFY(!Fala::LeituraLocal());
+        QVERIFY(!w->ChkFala->isChecked() && !w->menu_fala->isChecked());
+        w = abre();
+        QVERIFY(w && w->isVisible());
+        w->menu_fala->trigger();
+        QVERIFY(Fala::LeituraLocal());
+        QVERIFY(w->ChkFala->isChecked());
+        QCOMPARE(reader->Fala()->Leitor()->EstadoAtual(), Fala::Leitor::Estado::Lendo);
+        QVERIFY(!w->isVisible());
+        reader->Fala()->Leitor()->Para();
+        w->ChkFala->click();
+        QVERIFY(!Fala::LeituraLocal());
+        QVERIFY(!w->menu_fala->isChecked());
+        // The setting changed elsewhere shows at the next opening.
+        Fala::DefineLeituraLocal(false);
+        w->menu_fala->setChecked(true);
+        w->ChkFala->setChecked(true);
+        w = abre();
+        QVERIFY(w && !w->ChkFala->isChecked() && !w->menu_fala->isChecked());
+    }
+
+    // The box lies inside the window, over none of its other parts, with and without the
+    // offline offer, whatever the book's chapter count.
+    void caixaDeLeituraNoSeuLugar_data()
+    {
+        QTest::addColumn<int>("capitulos");
+        QTest::addColumn<bool>("oferta");
+        for (const int n : {1, 20, 21, 50, 150}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, com a oferta").arg(n))) << n << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1, sem a oferta").arg(n))) << n << false;
+        }
+    }
+    void caixaDeLeituraNoSeuLugar()
+    {
+        QFETCH(int, capitulos);
+        QFETCH(bool, oferta);
+        QDir().mkpath(Audio::PastaLocal());
+        const QString ultimo = Audio::PastaLocal() + QStringLiteral("rev_22.mp3");
+        if (!oferta)
+            QVERIFY(QFile(ultimo).open(QIODevice::WriteOnly));
+        auto restore = qScopeGuard([ultimo] { QFile::remove(ultimo); });
+        FrmAudio *w = FrmAudio::Instancia();
+        w->FormaPicCapitulos(capitulos);
+        w->show();
+        QTest::keyClick(w, Qt::Key_F5); // the options, too
+        QApplication::processEvents();
+        QCOMPARE(w->Label7->isVisible(), oferta);
+        QVERIFY(w->Label8->isVisible());
+        QVERIFY(w->ChkFala->isVisible());
+        const QRect caixa = w->ChkFala->geometry();
+        QVERIFY2(QRect(0, 0, w->width(), w->height() - w->PicBaixo->height()).contains(caixa),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6").arg(caixa.x()).arg(caixa.y()).arg(caixa.width()).arg(caixa.height()).arg(w->width()).arg(w->height())));
+        QList<QWidget *> outros{w->Label3, w->Label4, w->Label8, w->Shape1, w->WMP};
+        if (oferta)
+            outros << w->Label7;
+        for (QLabel *l : std::as_const(w->Label1))
+            outros << l;
+        for (QWidget *o : std::as_const(outros)) {
+            const QRect r(o->mapTo(w, QPoint(0, 0)), o->size());
+            QVERIFY2(!r.intersects(caixa), qPrintable(o->objectName() + u' ' + o->property("text").toString()));
+        }
     }
 
     void videos()
@@ -739,13 +846,19 @@ private Q_SLOTS:
                 w->show();
                 QApplication::processEvents();
                 const QImage image = w->grab().toImage();
-                for (QLabel *label : w->findChildren<QLabel *>()) {
-                    if (!label->isVisibleTo(w) || label->text().trimmed().isEmpty())
+                QList<QWidget *> textos;
+                for (QLabel *label : w->findChildren<QLabel *>())
+                    if (!label->text().trimmed().isEmpty())
+                        textos << label;
+                for (QCheckBox *box : w->findChildren<QCheckBox *>())
+                    textos << box;
+                for (QWidget *label : std::as_const(textos)) {
+                    if (!label->isVisibleTo(w))
                         continue;
                     const QRect r(label->mapTo(w, QPoint(0, 0)), label->size());
                     const double ratio = TestSupport::ContrasteDaRegiao(image, r);
                     if (ratio < 4.5)
-                        faults << QStringLiteral("skin%1 %2 \"%3\" %4").arg(file).arg(w->objectName(), label->text().left(20)).arg(ratio, 0, 'f', 2);
+                        faults << QStringLiteral("skin%1 %2 \"%3\" %4").arg(file).arg(w->objectName(), label->property("text").toString().left(20)).arg(ratio, 0, 'f', 2);
                 }
                 // A message box the window opens wears the skin, not the window's own look.
                 std::unique_ptr<QMessageBox> box = Mensagens::Caixa(w, Audio::MensagemDeFalha());

@@ -17,6 +17,7 @@ public:
     bool pausada = false;
     QString erro;
     int aberturas = 0;
+    qint64 *bytes = nullptr; // the bytes taken, counted where the test still reads them after Fecha
 
     bool Abre(int, QString *motivo) override
     {
@@ -33,6 +34,8 @@ public:
     qint64 Escreve(const QByteArray &pcm) override
     {
         recebido += pcm;
+        if (bytes)
+            *bytes += pcm.size();
         return pcm.size();
     }
     qint64 Tocadas() const override { return qMin<qint64>(tocadas, recebido.size() / 2); }

@@ -126,6 +126,102 @@ private Q_SLOTS:
         QVERIFY(conta(300) < conta(150) * 3 / 4);
     }
 
+    // The pace changed while a chapter is made is heard from the next verse: the verse under
+    // way ends as it began, none is lost or said twice, the rest goes at the new pace.
+    void velocidadeMudaNoCaminho()
+    {
+        if (!m_texto)
+            QSKIP("the build has no Bible text");
+        const auto trechos = TrechosDoCapitulo(Judas, 1, FrmBib::instance().RichNovo);
+        QVERIFY(trechos);
+        auto faz = [&](OpcoesVivas &opcoes, const std::function<void(const Pedaco &)> &aoReceber) {
+            Sintese s;
+            s.ok = Sintetizador::Sintetiza(
+                *trechos, opcoes,
+                [&](Pedaco &&p) {
+                    s.marcas += p.marcas;
+                    s.amostras += p.pcm.size() / 2;
+                    aoReceber(p);
+                    return true;
+                },
+                &s.erro);
+            return s;
+        };
+        OpcoesVivas lenta({150, VozPadrao}), rapida({300, VozPadrao});
+        const Sintese a = faz(lenta, [](const Pedaco &) {});
+        const Sintese b = faz(rapida, [](const Pedaco &) {});
+        // Verse 1 begins inside the library's second call, with verses after it: the change
+        // comes in the middle of that call.
+        OpcoesVivas muda({150, VozPadrao});
+        const Sintese c = faz(muda, [&muda](const Pedaco &p) {
+            for (const Marca &m : p.marcas)
+                if (m.versiculo == 1)
+                    muda.Define({300, VozPadrao});
+        });
+        QVERIFY2(a.ok && b.ok && c.ok, qPrintable(a.erro + b.erro + c.erro));
+        QCOMPARE(c.marcas.size(), 25);
+        for (int i = 0; i < c.marcas.size(); ++i) {
+            QCOMPARE(c.marcas.at(i).versiculo, i + 1);
+            if (i > 0)
+                QVERIFY(c.marcas.at(i).amostra > c.marcas.at(i - 1).amostra);
+        }
+        auto duracao = [](const Sintese &s, int v) { return s.marcas.at(v).amostra - s.marcas.at(v - 1).amostra; };
+        // Verse 1 as at the old pace, to where verse 2 began (within the library's milliseconds).
+        QVERIFY2(qAbs(c.marcas.at(1).amostra - a.marcas.at(1).amostra) < Sintetizador::Taxa() / 20,
+                 qPrintable(QStringLiteral("%1 %2").arg(c.marcas.at(1).amostra).arg(a.marcas.at(1).amostra)));
+        // Verse 2 on, the new pace.
+        QVERIFY2(duracao(c, 2) < duracao(a, 2) * 3 / 4, qPrintable(QStringLiteral("%1 %2").arg(duracao(c, 2)).arg(duracao(a, 2))));
+        QVERIFY(c.amostras < a.amostras * 3 / 4);
+        QVERIFY(c.amostras > b.amostras);
+    }
+
+    // The reading follows the settings it was started with and, told they changed, takes the
+    // new pace on the way; a chapter read after the change is shorter from its start.
+    void leituraSegueAsConfiguracoes()
+    {
+        if (!m_texto)
+            QSKIP("the build has no Bible text");
+        const auto restaura = qScopeGuard([] { DefineVelocidade(VelocidadePadrao); });
+        qint64 bytes = 0;
+        SaidaDeTeste *saida = nullptr;
+        Leitor leitor([&bytes, &saida] {
+            auto nova = std::make_unique<SaidaDeTeste>();
+            nova->bytes = &bytes;
+            saida = nova.get();
+            return nova;
+        });
+        auto le = [&](const std::function<void()> &depoisDeComecar) {
+            bytes = 0;
+            QSignalSpy fim(&leitor, &Leitor::Terminou);
+            if (!leitor.Le(Judas, 1))
+                return qint64(-1);
+            saida->tocadas = std::numeric_limits<qint64>::max();
+            depoisDeComecar();
+            if (!fim.wait(20000))
+                return qint64(-1);
+            return bytes;
+        };
+        DefineVelocidade(150);
+        const qint64 normal = le([] {});
+        DefineVelocidade(300);
+        const qint64 rapida = le([] {});
+        DefineVelocidade(150);
+        const qint64 mudou = le([&leitor] {
+            DefineVelocidade(300);
+            leitor.ConfiguracoesMudaram();
+        });
+        QVERIFY(normal > 0 && rapida > 0 && mudou > 0);
+        QVERIFY2(rapida < normal * 3 / 4, qPrintable(QStringLiteral("%1 %2").arg(rapida).arg(normal)));
+        QVERIFY2(mudou < normal * 3 / 4, qPrintable(QStringLiteral("%1 %2").arg(mudou).arg(normal)));
+        // Options chosen for this reader stand over the settings.
+        leitor.DefineOpcoes({150, VozPadrao});
+        const qint64 propria = le([&leitor] {
+            DefineVelocidade(450);
+            leitor.ConfiguracoesMudaram();
+        });
+        QVERIFY2(qAbs(propria - normal) < normal / 20, qPrintable(QStringLiteral("%1 %2").arg(propria).arg(normal)));
+    }
+
     void voz()
     {
         QVERIFY(Sintetizador::Vozes().contains(QStringLiteral("pt-br")));

@@ -1,6 +1,7 @@
 // Sarvinel — the spoken Bible.
 #include "online/windows/FrmAudio.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
@@ -96,6 +97,8 @@ void FrmAudio::Ouvir(const QString &livro, int capitulo, int capitulos, QWidget 
     w->m_capitulo = capitulo;
     w->m_capitulos = qMax(1, capitulos);
     w->m_ativado = false;
+    w->menu_fala->setChecked(Fala::LeituraLocal());
+    w->ChkFala->setChecked(Fala::LeituraLocal());
     if (!w->isVisible() && reader) {
         const QRect r(reader->mapToGlobal(QPoint(0, 0)), reader->size());
         w->move(r.center().x() - w->width() / 2, r.center().y() - w->height() / 3);
@@ -160,7 +163,8 @@ FrmAudio::FrmAudio(QWidget *parent)
     setWindowTitle(QStringLiteral(" Sarvinel :: Audio"));
     // White whatever the skin, so the skin's text colours must not reach the labels.
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#FrmAudio { background: #FFFFFF; } #FrmAudio QLabel { color: #000000; background: transparent; }"));
+    setStyleSheet(QStringLiteral("#FrmAudio { background: #FFFFFF; } #FrmAudio QLabel, #FrmAudio QCheckBox"
+                                 " { color: #000000; background: transparent; }"));
 
     // The player, and the web page in its place.
     m_player->setGeometry(2, 0, 7590 / 15, AlturaDoPlayer);
@@ -196,11 +200,12 @@ FrmAudio::FrmAudio(QWidget *parent)
     menu_fala = MenuOpcoes->addAction(QStringLiteral("Ler em voz alta neste computador"));
     menu_fala->setCheckable(true);
     menu_fala->setChecked(Fala::LeituraLocal());
-    connect(menu_fala, &QAction::triggered, this, [this](bool on) {
-        Fala::DefineLeituraLocal(on);
-        if (on)
-            leNesteComputador(m_capitulo);
-    });
+    connect(menu_fala, &QAction::triggered, this, &FrmAudio::escolheLeituraLocal);
+    // The menu shows only in one way of streaming: the choice also stands on the window.
+    ChkFala = new QCheckBox(menu_fala->text(), this);
+    ChkFala->setObjectName(QStringLiteral("ChkFala"));
+    ChkFala->setChecked(Fala::LeituraLocal());
+    connect(ChkFala, &QCheckBox::clicked, this, &FrmAudio::escolheLeituraLocal);
 
     // The chapter grid.
     m_grade->PoeEm(QPoint(EsquerdaGrade, TopoGrade));
@@ -215,9 +220,9 @@ FrmAudio::FrmAudio(QWidget *parent)
     PicBaixo->setPalette(Shape1->palette());
 
     // Load.
-    FormaPicCapitulos(1);
     Label7->setText(QStringLiteral("Saiba como ouvir off-line"));
     Label7->adjustSize();
+    FormaPicCapitulos(1);
     const bool direct = Audio::StreamingDireto();
     menu_wmp[0]->setChecked(direct);
     menu_wmp[1]->setChecked(!direct);
@@ -239,11 +244,29 @@ void FrmAudio::FormaPicCapitulos(int n)
         height = last.y() + 4 * last.height();
         Label7->hide();
     }
+    // The local reading's box: beside the offer when both fit on its row, otherwise in its own
+    // row under it, where the window grows to hold it.
+    ChkFala->adjustSize();
+    const int linha = last.y() + 2 * last.height();
+    QPoint lugar(offer ? width - ChkFala->width() - 14 : EsquerdaGrade, linha);
+    if (offer && Label7->x() + Label7->width() + 16 > lugar.x())
+        lugar = QPoint(EsquerdaGrade, linha + Label7->height() + 6);
+    ChkFala->move(lugar);
+    height = qMax(height, lugar.y() + ChkFala->height() + 8);
     setFixedSize(width, height);
     Label8->adjustSize();
     Label8->move(width - Label8->width() - 14, Label4->y());
     if (!m_livro.isEmpty())
         Label3->setText(m_livro + u' ' + QString::number(m_capitulo));
+}
+
+void FrmAudio::escolheLeituraLocal(bool local)
+{
+    menu_fala->setChecked(local);
+    ChkFala->setChecked(local);
+    Fala::DefineLeituraLocal(local);
+    if (local)
+        leNesteComputador(m_capitulo);
 }
 
 void FrmAudio::resizeEvent(QResizeEvent *event)

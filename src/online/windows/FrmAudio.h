@@ -13,6 +13,7 @@
 #include "online/windows/PlayerDeAudio.h"
 
 class QAction;
+class QCheckBox;
 class QRect;
 class QLabel;
 class QMenu;
@@ -65,6 +66,8 @@ public:
     QMenu *MenuOpcoes;
     QAction *menu_wmp[2];
     QAction *menu_fala; // "Ler em voz alta neste computador"
+    QCheckBox *ChkFala; // the same choice, always in sight
+
     QWidget *PicBaixo;
     // The parts' controls, under the window's names.
     QWidget *WMP = m_player->WMP;
@@ -120,4 +123,5 @@ private:
     bool m_falhou = false;
     QPointer<QWidget> m_leitor; // the reader that asked
     bool leNesteComputador(int k);
+    void escolheLeituraLocal(bool local);
 };

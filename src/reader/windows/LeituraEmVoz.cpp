@@ -4,22 +4,28 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSet>
+#include <QSpinBox>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <tuple>
+
 #include "reader/windows/Faixa.h"
 #include "reader/windows/Radudo.h"
 #include "reader/windows/TextoLeitor.h"
+#include "shell/windows/LayoutEmFluxo.h"
 #include "scripture/BookTable.h"
 #include "shell/windows/Mensagens.h"
 #include "speech/Fala.h"
 #include "speech/SaidaDeAudio.h"
+#include "speech/Sintetizador.h"
 
 namespace {
 
@@ -40,6 +46,17 @@ QToolButton *botao(const char *nome, const QString &texto, QWidget *parent)
     return b;
 }
 
+// "pt-br+f3" as the user reads it.
+QString nomeDaVoz(const QString &voz)
+{
+    const QString lingua = voz.section(u'+', 0, 0);
+    const QString variante = voz.section(u'+', 1);
+    const QString nome = lingua == QLatin1String("pt-br") ? QStringLiteral("Português do Brasil")
+                         : lingua == QLatin1String("pt")  ? QStringLiteral("Português de Portugal")
+                                                          : lingua;
+    return variante.isEmpty() ? nome : QStringLiteral("%1 (%2)").arg(nome, variante);
+}
+
 } // namespace
 
 void LeituraEmVoz::DefineFabricaDeSaida(Fala::Leitor::Fabrica f)
@@ -51,8 +68,17 @@ LeituraEmVoz::LeituraEmVoz(Radudo *reader, TextoLeitor *pane)
     : QFrame(reader), m_reader(reader), m_pane(pane), m_leitor(new Fala::Leitor([] { return fabrica()(); }, this))
 {
     PintaFaixa(this, "FaixaFala", QStringLiteral("#f3efe2"));
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(6, 2, 6, 2);
+    // The strip keeps its light colour under every skin, so its buttons keep dark text too.
+    setStyleSheet(styleSheet()
+                  + QStringLiteral(" #FaixaFala QToolButton, #FaixaFala QCheckBox { color: #000000; }"
+                                   " #FaixaFala QToolButton:hover, #FaixaFala QToolButton:pressed"
+                                   " { background-color: #e4dcc4; color: #000000; }"
+                                   " #FaixaFala QToolButton:disabled { color: #5c5c5c; }"));
+    auto *faixa = new QVBoxLayout(this);
+    faixa->setContentsMargins(6, 2, 6, 2);
+    faixa->setSpacing(2);
+    auto *layout = new QHBoxLayout;
+    faixa->addLayout(layout);
     BtFalaAnterior = botao("BtFalaAnterior", QStringLiteral("Versículo anterior"), this);
     BtFalaPausa = botao("BtFalaPausa", QStringLiteral("Pausar"), this);
     BtFalaParar = botao("BtFalaParar", QStringLiteral("Parar"), this);
@@ -60,13 +86,47 @@ LeituraEmVoz::LeituraEmVoz(Radudo *reader, TextoLeitor *pane)
     ChkContinuar = new QCheckBox(QStringLiteral("Continuar no próximo capítulo"), this);
     ChkContinuar->setObjectName(QStringLiteral("ChkContinuar"));
     ChkContinuar->setChecked(Fala::ContinuaNoProximo());
+    // The options wrap under the buttons as the reader narrows, each label beside its field.
+    auto *opcoes = new LayoutEmFluxo;
+    faixa->addLayout(opcoes);
+    auto *velocidade = new QWidget(this);
+    auto *voz = new QWidget(this);
+    LabelVelocidade = new QLabel(QStringLiteral("Velocidade:"), velocidade);
+    SpinVelocidade = new QSpinBox(velocidade);
+    SpinVelocidade->setObjectName(QStringLiteral("SpinVelocidade"));
+    SpinVelocidade->setRange(Fala::VelocidadeMinima, Fala::VelocidadeMaxima);
+    SpinVelocidade->setSingleStep(10);
+    SpinVelocidade->setSuffix(QStringLiteral(" palavras/min"));
+    // A number typed counts once it is whole (Enter or leaving the field), not at each digit.
+    SpinVelocidade->setKeyboardTracking(false);
+    SpinVelocidade->setAccessibleName(QStringLiteral("Velocidade"));
+    SpinVelocidade->setToolTip(QStringLiteral("Velocidade da leitura, em palavras por minuto"));
+    LabelVelocidade->setBuddy(SpinVelocidade);
+    LabelVoz = new QLabel(QStringLiteral("Voz:"), voz);
+    ComboVoz = new QComboBox(voz);
+    ComboVoz->setObjectName(QStringLiteral("ComboVoz"));
+    ComboVoz->setAccessibleName(QStringLiteral("Voz"));
+    ComboVoz->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    LabelVoz->setBuddy(ComboVoz);
     LabelFala = new QLabel(this);
     LabelFala->setObjectName(QStringLiteral("LabelFala"));
+    // A long message never widens the reader.
+    LabelFala->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     for (QWidget *w : {static_cast<QWidget *>(BtFalaAnterior), static_cast<QWidget *>(BtFalaPausa),
-                       static_cast<QWidget *>(BtFalaParar), static_cast<QWidget *>(BtFalaSeguinte),
-                       static_cast<QWidget *>(ChkContinuar)})
+                       static_cast<QWidget *>(BtFalaParar), static_cast<QWidget *>(BtFalaSeguinte)})
         layout->addWidget(w);
     layout->addWidget(LabelFala, 1);
+    for (auto [grupo, rotulo, campo] : {std::tuple<QWidget *, QLabel *, QWidget *>{velocidade, LabelVelocidade, SpinVelocidade},
+                                        std::tuple<QWidget *, QLabel *, QWidget *>{voz, LabelVoz, ComboVoz}}) {
+        auto *linha = new QHBoxLayout(grupo);
+        linha->setContentsMargins(0, 0, 0, 0);
+        linha->addWidget(rotulo);
+        linha->addWidget(campo);
+    }
+    opcoes->addWidget(ChkContinuar);
+    opcoes->addWidget(velocidade);
+    opcoes->addWidget(voz);
+    mostraOpcoes();
     hide();
     // Wherever the focus is in the reader, a button included (Space would press it).
     auto *tecla = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Space), reader);
@@ -86,6 +146,15 @@ LeituraEmVoz::LeituraEmVoz(Radudo *reader, TextoLeitor *pane)
             m_leitor->AlternaPausa();
     });
     connect(ChkContinuar, &QCheckBox::toggled, this, [](bool on) { Fala::DefineContinuaNoProximo(on); });
+    // Pace and voice are heard from the next verse of the reading under way.
+    connect(SpinVelocidade, &QSpinBox::valueChanged, this, [this](int wpm) {
+        Fala::DefineVelocidade(wpm);
+        m_leitor->ConfiguracoesMudaram();
+    });
+    connect(ComboVoz, &QComboBox::activated, this, [this](int i) {
+        Fala::DefineVoz(ComboVoz->itemData(i).toString());
+        m_leitor->ConfiguracoesMudaram();
+    });
     connect(m_leitor, &Fala::Leitor::VersiculoMudou, this, &LeituraEmVoz::marca);
     connect(m_leitor, &Fala::Leitor::EstadoMudou, this, &LeituraEmVoz::mostraEstado);
     connect(m_leitor, &Fala::Leitor::Terminou, this, &LeituraEmVoz::terminou);
@@ -121,8 +190,27 @@ bool LeituraEmVoz::Le(int desde)
         return false;
     }
     ChkContinuar->setChecked(Fala::ContinuaNoProximo());
+    mostraOpcoes();
     show();
     return true;
+}
+
+// The settings as they are now (another reader may have changed them); the voices are asked
+// of the library only once a reading began, never while a reader opens.
+void LeituraEmVoz::mostraOpcoes()
+{
+    {
+        const QSignalBlocker quieto(SpinVelocidade);
+        SpinVelocidade->setValue(Fala::Velocidade());
+    }
+    if (ComboVoz->count() == 0 && m_leitor->EstadoAtual() != Fala::Leitor::Estado::Parado) {
+        const QSignalBlocker quieto(ComboVoz);
+        for (const QString &voz : Fala::Sintetizador::Vozes())
+            ComboVoz->addItem(nomeDaVoz(voz), voz);
+    }
+    const int atual = ComboVoz->findData(Fala::Voz());
+    ComboVoz->setCurrentIndex(atual >= 0 ? atual : 0);
+    ComboVoz->parentWidget()->setVisible(ComboVoz->count() > 1);
 }
 
 void LeituraEmVoz::avisa(const QString &motivo)

@@ -7,7 +7,9 @@
 #include "speech/Leitor.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
+class QSpinBox;
 class QToolButton;
 class Radudo;
 class TextoLeitor;
@@ -27,6 +29,10 @@ public:
     QToolButton *BtFalaParar;
     QToolButton *BtFalaSeguinte;
     QCheckBox *ChkContinuar; // "Continuar no próximo capítulo"
+    QLabel *LabelVelocidade;
+    QSpinBox *SpinVelocidade; // words per minute
+    QLabel *LabelVoz;
+    QComboBox *ComboVoz; // the Portuguese voices installed; hidden when there is only one
     QLabel *LabelFala;
 
     // Reads the reader's chapter (the first, from a book's introduction) from verse \a desde;
@@ -48,6 +54,7 @@ private:
     void mostraEstado();
     void terminou();
     void avisa(const QString &motivo);
+    void mostraOpcoes();
 
     Radudo *m_reader;
     TextoLeitor *m_pane;
