@@ -47,7 +47,7 @@ private Q_SLOTS:
     void init()
     {
         m_msgs.mostradas.clear();
-        Preferencias::DefineIgnorarAcentos(false); // every test starts with the Parts' searches
+        Preferencias::DefineIgnorarAcentos(false); // every test starts with accents minded, the default
     }
     void cleanupTestCase() { Mensagens::DefineGancho(nullptr); }
 

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include "common/CaixaBaixa.h"
 #include "common/Cp1252.h"
 #include "common/Ini.h"
@@ -656,18 +658,22 @@ private Q_SLOTS:
         QCOMPARE(r.encontrado, versesOld + versesNew > 0);
         // Every verse selected holds each text as the rule asks (read here with a pattern of
         // our own, not the program's test), so none is taken for a longer word alone.
-        const QStringList texts = Selecao::ApuraVarias(box);
+        const QRegularExpression marks(QStringLiteral("\\p{Mn}"));
+        const auto bare = [&marks](const QString &text) {
+            return text.normalized(QString::NormalizationForm_D).remove(marks).toLower();
+        };
+        QList<QRegularExpression> patterns;
+        for (const QString &t : Selecao::ApuraVarias(box)) {
+            const QString escaped = QRegularExpression::escape(bare(t));
+            patterns << QRegularExpression(whole ? QStringLiteral("(?<!\\p{L})") + escaped + QStringLiteral("(?!\\p{L})")
+                                                 : escaped);
+        }
         int inOld = 0;
         for (const Selecao::Versiculo &v : r.versiculos) {
-            const QString line = QString(v.linha).normalized(QString::NormalizationForm_D).remove(QRegularExpression(QStringLiteral("\\p{Mn}"))).toLower();
-            int holds = 0;
-            for (const QString &t : texts) {
-                const QString bare = QString(t).normalized(QString::NormalizationForm_D).remove(QRegularExpression(QStringLiteral("\\p{Mn}"))).toLower();
-                const QString pattern = whole ? QStringLiteral("(?<!\\p{L})") + QRegularExpression::escape(bare) + QStringLiteral("(?!\\p{L})")
-                                              : QRegularExpression::escape(bare);
-                holds += line.contains(QRegularExpression(pattern));
-            }
-            QVERIFY2(all ? holds == texts.size() : holds > 0, qPrintable(v.linha));
+            const QString line = bare(v.linha);
+            const auto holds = std::count_if(patterns.cbegin(), patterns.cend(),
+                                             [&line](const QRegularExpression &p) { return line.contains(p); });
+            QVERIFY2(all ? holds == patterns.size() : holds > 0, qPrintable(v.linha));
             inOld += Relatorio::CapituloDoTitulo(v.titulo.mid(1, v.titulo.size() - 2))->ordinal <= 39;
         }
         QCOMPARE(inOld, versesOld);
@@ -702,7 +708,7 @@ private Q_SLOTS:
         QCOMPARE(int(Selecao::Pesquisa(term, c, bib.RichVelho, bib.RichNovo, QString()).versiculos.size()), verses);
         QCOMPARE(Contagem::Conta(bib.RichVelho, term, TextSearch::PalavraInteira), countOld);
         QCOMPARE(Contagem::Conta(bib.RichNovo, term, TextSearch::PalavraInteira), countNew);
-        // Every verse the Part's rule takes, the forgiving rule takes too.
+        // Every verse the accent-sensitive rule takes, the forgiving rule takes too.
         if (verses > 0) {
             const auto strict = Selecao::Pesquisa(term, c, bib.RichVelho, bib.RichNovo, QString()).versiculos;
             c.semAcentos = true;
