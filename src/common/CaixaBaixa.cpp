@@ -61,27 +61,6 @@ constexpr std::array<uchar, 256> fazSemAcentos()
 
 constexpr std::array<uchar, 256> kSemAcentos = fazSemAcentos();
 
-// The bytes that fold to each byte without accents, up to four (more only for the vowels, which
-// the search below never probes with its vectors).
-struct VariantesSemAcentos {
-    std::array<std::array<uchar, 4>, 256> bytes{};
-    std::array<uchar, 256> quantas{};
-};
-
-constexpr VariantesSemAcentos fazVariantesSemAcentos()
-{
-    VariantesSemAcentos v;
-    for (int c = 0; c < 256; ++c) {
-        const uchar f = kSemAcentos[c];
-        if (v.quantas[f] < 4)
-            v.bytes[f][v.quantas[f]] = uchar(c);
-        ++v.quantas[f];
-    }
-    return v;
-}
-
-constexpr VariantesSemAcentos kVariantesSemAcentos = fazVariantesSemAcentos();
-
 // Spacing accents, typed alone with a dead key: never part of a word a reader looks for.
 bool acentoSolto(QChar c)
 {
@@ -93,29 +72,30 @@ bool acentoSolto(QChar c)
     }
 }
 
-// The bytes that fold to each lower-case byte: itself and its capital, at most two in this code
-// page (none when the byte is itself a capital).
-struct Variantes {
-    std::array<uchar, 256> a{};
-    std::array<uchar, 256> b{};
-    std::array<uchar, 256> quantas{};
+// A fold and, for each folded byte, the bytes of the text that fold to it: up to four kept (a
+// lower-case letter has two forms, c n s z four without accents, a vowel a dozen, which the
+// vector probe never takes).
+struct Dobra {
+    std::array<uchar, 256> tabela{};
+    std::array<std::array<uchar, 4>, 256> formas{};
+    std::array<uchar, 256> quantas{}; // how many forms in all; 0 for a byte nothing folds to
 };
 
-constexpr Variantes fazVariantes()
+constexpr Dobra fazDobra(const std::array<uchar, 256> &tabela)
 {
-    Variantes v;
+    Dobra d;
+    d.tabela = tabela;
     for (int c = 0; c < 256; ++c) {
-        const uchar f = kMinusculas[c];
-        if (v.quantas[f] == 0)
-            v.a[f] = v.b[f] = uchar(c);
-        else
-            v.b[f] = uchar(c);
-        ++v.quantas[f];
+        const uchar f = tabela[c];
+        if (d.quantas[f] < 4)
+            d.formas[f][d.quantas[f]] = uchar(c);
+        ++d.quantas[f];
     }
-    return v;
+    return d;
 }
 
-constexpr Variantes kVariantes = fazVariantes();
+constexpr Dobra kCaixaBaixa = fazDobra(kMinusculas);
+constexpr Dobra kSemAcentosFormas = fazDobra(kSemAcentos);
 
 // The lower-case bytes of our text, most frequent first: the search probes the needle at its
 // rarest bytes, so few places of the text need a full comparison.
@@ -133,42 +113,42 @@ constexpr std::array<uchar, 256> fazRaridade()
 
 constexpr std::array<uchar, 256> kRaridade = fazRaridade();
 
-inline bool igualSemAcentos(const uchar *h, const uchar *a, qsizetype m)
+inline bool igual(const std::array<uchar, 256> &tabela, const uchar *h, const uchar *a, qsizetype m)
 {
     for (qsizetype j = 0; j < m; ++j) {
-        if (kSemAcentos[h[j]] != a[j])
+        if (tabela[h[j]] != a[j])
             return false;
     }
     return true;
 }
 
 #ifdef __SSE2__
-// The vector part of the search without accents: sixteen starting places at a time, each probe
-// compared with every form of its byte (K of them). Returns where the byte loop goes on, or
-// -(match + 2) when a match was found.
-template <int K1, int K2>
-qsizetype sondaSemAcentos(const uchar *h, const uchar *a, qsizetype m, qsizetype p1, qsizetype p2, qsizetype i,
-                          qsizetype ultimo)
+// The vector part of the search: sixteen starting places at a time, each probe compared with
+// every form of its byte (K of them, the first repeated where it has fewer). Returns where the
+// byte loop goes on, or -(match + 2) when a match was found.
+template <int K>
+qsizetype sonda(const Dobra &d, const uchar *h, const uchar *a, qsizetype m, qsizetype p1, qsizetype p2, qsizetype i,
+                qsizetype ultimo)
 {
-    const auto &v = kVariantesSemAcentos;
-    __m128i f1[K1], f2[K2];
-    for (int k = 0; k < K1; ++k)
-        f1[k] = _mm_set1_epi8(char(v.bytes[a[p1]][k < v.quantas[a[p1]] ? k : 0]));
-    for (int k = 0; k < K2; ++k)
-        f2[k] = _mm_set1_epi8(char(v.bytes[a[p2]][k < v.quantas[a[p2]] ? k : 0]));
-    auto casa = [](__m128i x, const __m128i *f, int k) {
+    __m128i f1[K], f2[K];
+    for (int k = 0; k < K; ++k) {
+        f1[k] = _mm_set1_epi8(char(d.formas[a[p1]][k < d.quantas[a[p1]] ? k : 0]));
+        f2[k] = _mm_set1_epi8(char(d.formas[a[p2]][k < d.quantas[a[p2]] ? k : 0]));
+    }
+    auto casa = [](__m128i x, const __m128i *f) {
         __m128i r = _mm_cmpeq_epi8(x, f[0]);
-        for (int j = 1; j < k; ++j)
+        for (int j = 1; j < K; ++j)
             r = _mm_or_si128(r, _mm_cmpeq_epi8(x, f[j]));
         return r;
     };
+    // Every load stays inside the text.
     for (; i + 15 <= ultimo; i += 16) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + i + p1));
         const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + i + p2));
-        unsigned mask = unsigned(_mm_movemask_epi8(_mm_and_si128(casa(x, f1, K1), casa(y, f2, K2))));
+        unsigned mask = unsigned(_mm_movemask_epi8(_mm_and_si128(casa(x, f1), casa(y, f2))));
         while (mask) {
             const qsizetype at = i + __builtin_ctz(mask);
-            if (igualSemAcentos(h + at, a, m))
+            if (igual(d.tabela, h + at, a, m))
                 return -(at + 2);
             mask &= mask - 1;
         }
@@ -177,8 +157,52 @@ qsizetype sondaSemAcentos(const uchar *h, const uchar *a, qsizetype m, qsizetype
 }
 #endif
 
-// The last place at or before \a from where \a hay, folded by \a tabela, holds \a agulha. Byte
-// by byte: it is used where the match lies near the end (a testament's last chapter).
+// First position at or after \a from where \a hay, folded by \a d, holds \a agulha (already
+// folded). The needle is probed at two places: where its byte has few forms (two, else four),
+// the rarer in our text first, so few places of the text need a full comparison.
+qsizetype busca(const Dobra &d, const char *hay, qsizetype n, const char *agulha, qsizetype m, qsizetype from)
+{
+    if (m <= 0 || from < 0 || from + m > n)
+        return -1;
+    const uchar *h = reinterpret_cast<const uchar *>(hay);
+    const uchar *a = reinterpret_cast<const uchar *>(agulha);
+    auto classe = [&d](uchar b) { return d.quantas[b] <= 2 ? 0 : d.quantas[b] <= 4 ? 1 : 2; };
+    auto melhor = [&](qsizetype x, qsizetype y) {
+        const int cx = classe(a[x]), cy = classe(a[y]);
+        return cx != cy ? cx < cy : kRaridade[a[x]] > kRaridade[a[y]];
+    };
+    qsizetype p1 = 0;
+    for (qsizetype j = 0; j < m; ++j) {
+        if (d.quantas[a[j]] == 0)
+            return -1; // nothing in a text folds to this byte (a capital in a folded needle)
+        if (melhor(j, p1))
+            p1 = j;
+    }
+    qsizetype p2 = p1;
+    for (qsizetype j = 0; j < m; ++j) {
+        if (j != p1 && (p2 == p1 || melhor(j, p2)))
+            p2 = j;
+    }
+    const qsizetype ultimo = n - m; // last place a match can start
+    qsizetype i = from;
+#ifdef __SSE2__
+    const int c = qMax(classe(a[p1]), classe(a[p2]));
+    if (c == 0)
+        i = sonda<2>(d, h, a, m, p1, p2, i, ultimo);
+    else if (c == 1)
+        i = sonda<4>(d, h, a, m, p1, p2, i, ultimo);
+    if (i < 0)
+        return -(i + 2);
+#endif
+    for (; i <= ultimo; ++i) {
+        if (d.tabela[h[i + p1]] == a[p1] && igual(d.tabela, h + i, a, m))
+            return i;
+    }
+    return -1;
+}
+
+// The same from the end: the last place at or before \a from. Byte by byte: it is used where
+// the match lies near the end (a testament's last chapter).
 qsizetype buscaAntes(const std::array<uchar, 256> &tabela, const char *hay, qsizetype n, const char *agulha, qsizetype m,
                      qsizetype from)
 {
@@ -187,22 +211,20 @@ qsizetype buscaAntes(const std::array<uchar, 256> &tabela, const char *hay, qsiz
     const uchar *h = reinterpret_cast<const uchar *>(hay);
     const uchar *a = reinterpret_cast<const uchar *>(agulha);
     for (qsizetype i = qMin(from, n - m); i >= 0; --i) {
-        qsizetype j = 0;
-        while (j < m && tabela[h[i + j]] == a[j])
-            ++j;
-        if (j == m)
+        if (igual(tabela, h + i, a, m))
             return i;
     }
     return -1;
 }
 
-inline bool igual(const uchar *h, const uchar *a, qsizetype m)
+QByteArray dobra(const std::array<uchar, 256> &tabela, const QByteArray &cp1252)
 {
-    for (qsizetype j = 0; j < m; ++j) {
-        if (kMinusculas[h[j]] != a[j])
-            return false;
-    }
-    return true;
+    QByteArray out(cp1252.size(), Qt::Uninitialized);
+    const uchar *in = reinterpret_cast<const uchar *>(cp1252.constData());
+    uchar *dst = reinterpret_cast<uchar *>(out.data());
+    for (qsizetype i = 0, n = cp1252.size(); i < n; ++i)
+        dst[i] = tabela[in[i]];
+    return out;
 }
 
 } // namespace
@@ -216,12 +238,7 @@ const std::array<uchar, 256> &Tabela()
 
 QByteArray Dobra(const QByteArray &cp1252)
 {
-    QByteArray out(cp1252.size(), Qt::Uninitialized);
-    const uchar *in = reinterpret_cast<const uchar *>(cp1252.constData());
-    uchar *dst = reinterpret_cast<uchar *>(out.data());
-    for (qsizetype i = 0, n = cp1252.size(); i < n; ++i)
-        dst[i] = kMinusculas[in[i]];
-    return out;
+    return dobra(kMinusculas, cp1252);
 }
 
 const std::array<uchar, 256> &TabelaSemAcentos()
@@ -231,12 +248,7 @@ const std::array<uchar, 256> &TabelaSemAcentos()
 
 QByteArray DobraSemAcentos(const QByteArray &cp1252)
 {
-    QByteArray out(cp1252.size(), Qt::Uninitialized);
-    const uchar *in = reinterpret_cast<const uchar *>(cp1252.constData());
-    uchar *dst = reinterpret_cast<uchar *>(out.data());
-    for (qsizetype i = 0, n = cp1252.size(); i < n; ++i)
-        dst[i] = kSemAcentos[in[i]];
-    return out;
+    return dobra(kSemAcentos, cp1252);
 }
 
 QChar SemAcento(QChar c)
@@ -290,92 +302,12 @@ bool EhLetra(uchar c)
 
 qsizetype Busca(const char *hay, qsizetype n, const char *agulha, qsizetype m, qsizetype from)
 {
-    if (m <= 0 || from < 0 || from + m > n)
-        return -1;
-    const uchar *h = reinterpret_cast<const uchar *>(hay);
-    const uchar *a = reinterpret_cast<const uchar *>(agulha);
-    // The two rarest places of the needle (one when it has a single byte).
-    qsizetype p1 = 0;
-    for (qsizetype j = 0; j < m; ++j) {
-        if (kVariantes.quantas[a[j]] == 0)
-            return -1; // a capital in a folded needle: nothing folds to it
-        if (kRaridade[a[j]] > kRaridade[a[p1]])
-            p1 = j;
-    }
-    qsizetype p2 = p1;
-    for (qsizetype j = 0; j < m; ++j) {
-        if (j != p1 && (p2 == p1 || kRaridade[a[j]] > kRaridade[a[p2]]))
-            p2 = j;
-    }
-    const qsizetype ultimo = n - m; // last place a match can start
-    qsizetype i = from;
-#ifdef __SSE2__
-    const __m128i a1 = _mm_set1_epi8(char(kVariantes.a[a[p1]]));
-    const __m128i b1 = _mm_set1_epi8(char(kVariantes.b[a[p1]]));
-    const __m128i a2 = _mm_set1_epi8(char(kVariantes.a[a[p2]]));
-    const __m128i b2 = _mm_set1_epi8(char(kVariantes.b[a[p2]]));
-    // Sixteen starting places at a time; every load stays inside the text.
-    for (; i + 15 <= ultimo; i += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + i + p1));
-        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + i + p2));
-        const __m128i mx = _mm_or_si128(_mm_cmpeq_epi8(x, a1), _mm_cmpeq_epi8(x, b1));
-        const __m128i my = _mm_or_si128(_mm_cmpeq_epi8(y, a2), _mm_cmpeq_epi8(y, b2));
-        unsigned mask = unsigned(_mm_movemask_epi8(_mm_and_si128(mx, my)));
-        while (mask) {
-            const qsizetype at = i + __builtin_ctz(mask);
-            if (igual(h + at, a, m))
-                return at;
-            mask &= mask - 1;
-        }
-    }
-#endif
-    for (; i <= ultimo; ++i) {
-        if (kMinusculas[h[i + p1]] == a[p1] && igual(h + i, a, m))
-            return i;
-    }
-    return -1;
+    return busca(kCaixaBaixa, hay, n, agulha, m, from);
 }
 
 qsizetype BuscaSemAcentos(const char *hay, qsizetype n, const char *agulha, qsizetype m, qsizetype from)
 {
-    if (m <= 0 || from < 0 || from + m > n)
-        return -1;
-    const uchar *h = reinterpret_cast<const uchar *>(hay);
-    const uchar *a = reinterpret_cast<const uchar *>(agulha);
-    // Probe the needle where its byte has the fewest forms in the text (a consonant has two, a
-    // vowel a dozen), the rarer first among equals.
-    auto melhor = [&](qsizetype x, qsizetype y) {
-        const int fx = kVariantesSemAcentos.quantas[a[x]], fy = kVariantesSemAcentos.quantas[a[y]];
-        return fx != fy ? fx < fy : kRaridade[a[x]] > kRaridade[a[y]];
-    };
-    qsizetype p1 = 0;
-    for (qsizetype j = 0; j < m; ++j) {
-        if (kVariantesSemAcentos.quantas[a[j]] == 0)
-            return -1; // nothing in a text folds to this byte (a capital, an accented letter)
-        if (melhor(j, p1))
-            p1 = j;
-    }
-    qsizetype p2 = p1;
-    for (qsizetype j = 0; j < m; ++j) {
-        if (j != p1 && (p2 == p1 || melhor(j, p2)))
-            p2 = j;
-    }
-    const qsizetype ultimo = n - m;
-    qsizetype i = from;
-#ifdef __SSE2__
-    const int q1 = kVariantesSemAcentos.quantas[a[p1]], q2 = kVariantesSemAcentos.quantas[a[p2]];
-    if (q1 <= 2 && q2 <= 2)
-        i = sondaSemAcentos<2, 2>(h, a, m, p1, p2, i, ultimo);
-    else if (q1 <= 4 && q2 <= 4)
-        i = sondaSemAcentos<4, 4>(h, a, m, p1, p2, i, ultimo);
-    if (i < 0)
-        return -(i + 2);
-#endif
-    for (; i <= ultimo; ++i) {
-        if (kSemAcentos[h[i + p1]] == a[p1] && igualSemAcentos(h + i, a, m))
-            return i;
-    }
-    return -1;
+    return busca(kSemAcentosFormas, hay, n, agulha, m, from);
 }
 
 qsizetype BuscaAntesSemAcentos(const char *hay, qsizetype n, const char *agulha, qsizetype m, qsizetype from)
